@@ -1,0 +1,38 @@
+// Candidate answers, the answer panel and the four picks.
+#pragma once
+
+// ---- candidate generators: work on the row of the current task_no
+void spread_candidates();
+void spread_candidates2();
+void step_candidates();
+void operator_candidates();
+void number_candidates();
+void digit_candidates_real();
+void scaled_candidates_real();
+void spread_candidates_real();
+void tenfold_candidates_real();
+void dedupe_candidates();
+void dedupe_candidates2();
+void dedupe_candidates_real();
+void shuffle_candidates();
+void shuffle_candidates_real();
+void sort_candidates();
+void sort_candidates2();
+
+// ---- answer panel
+void draw_answer_panel();
+void draw_box_frame(int x1, int x2, int y1, int y2);
+void draw_yellow_box(int x, int y, int w, int h);
+void draw_figure_boxes();           // layouts 4..6
+
+// ---- picks
+void pick_number(int task);
+void pick_figure(int task);
+void pick_decimal(int task);
+void pick_two_rows(int task);
+void check_two_values();
+
+// ---- pictures in the main area
+void draw_faded_picture(int x, int y, int w, int h);
+void save_region(int x1, int x2, int y1, int y2);
+void restore_region(int x1, int x2, int y1, int y2);

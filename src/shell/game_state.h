@@ -1,0 +1,119 @@
+// The one global record of the game. Every subsystem reads and writes its fields directly.
+// Arrays indexed from 1 are one longer than their range; slot 0 stays unused.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+constexpr int max_level = 12;
+constexpr int max_difficulty = 3;
+constexpr int max_task_types = 30;    // entries of task_table per level and difficulty
+constexpr int max_tasks = 25;         // task numbers 1..24, and task_count + 1 after a run
+constexpr int max_slots = 10;         // candidate slots per row
+constexpr int no_second_solution = -1000000;
+
+struct GameState {
+    // ---- settings, read from the control bar at START and "Aufgabenauswahl?"
+    int level;                        // 1..12, control udStufe ("Level:")
+    int difficulty;                   // 1..3, control udSchwierigkeit ("Stufe:")
+    int task_count;                   // 1..24, tasks in one run
+    int klasse;                       // 1..4, school year derived from level at START
+    int sound_on;                     // 1 on, -1 off
+
+    // ---- fixed tables, filled at start-up
+    int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist
+    int task_table[max_level + 1][max_difficulty + 1][max_task_types + 1];  // n enabled, 0 off
+    int seconds_per_task[max_level + 1][max_difficulty + 1];          // seconds per task
+
+    // ---- training-run state
+    int task_no;                      // current task, 1-based; task_count + 1 after a full run
+    int right_count;                  // right answers of the run
+    int wrong_count;                  // wrong answers of the run
+    int current_task;                 // chosen task number, then the full TaskId
+    int total_time;                   // seconds allowed for the run
+    int elapsed_seconds;              // seconds spent on the run's tasks so far
+    int task_start_time;              // clock (whole seconds) just before a task is generated
+    double success_ratio;             // right_count / task_count
+    double reachable_ratio;           // (task_count - wrong_count) / task_count
+    int candidate_shift;              // -box_count..box_count - 1
+    int wait_stage;                   // reminder stage 0..2 while an answer is awaited
+
+    // ---- per-task solutions and candidates, indexed by task number
+    int lsg[max_tasks + 1];           // integer solution, or the number of the right box
+    int lsg2[max_tasks + 1];          // second solution; no_second_solution when none
+    int lsg3[max_tasks + 1];          // what the two picks must give, combined by Operant
+    double lsg_real[max_tasks + 1];   // decimal solution
+    int candidates[max_tasks + 1][max_slots + 1];        // first box row
+    int candidates2[max_tasks + 1][max_slots + 1];       // second box row
+    double candidates_real[max_tasks + 1][max_slots + 1];  // decimal boxes
+
+    // ---- presentation of the answer panel
+    int box_count;                    // boxes drawn, 6 (3 for the comparison task)
+    int box_width;                    // 120, step of number and operator boxes
+    int wide_box_width;               // 150, step of decimal and figure boxes
+    int panel_layout;                 // 0, 2 comparison, 3 operators, 4..6 figures
+    int box_kind;                     // layout 0: 0, 1 two rows, 4/5 decimals, 6 box numbers
+    int Operant;                      // 1 sum, 2 difference, 3 product, 4 quotient
+    int decimals;                     // 0..3 decimals shown in decimal boxes
+
+    // ---- picks
+    int tipp;                         // value (or box number) picked in the first row
+    int tipp2;                        // value picked in the second row
+    double tipp_real;                 // decimal value (or box number) picked
+    int picks;                        // picks made so far in a two-value task
+
+    // ---- media: variant counts, in the order of the sound parameter file
+    int soundvideo;
+    int soundanfang;
+    int soundchampion;
+    int soundende;
+    int soundgeschafft;
+    int soundkeepitup;
+    int soundover;
+    int soundright;
+    int soundwait;
+    int soundwell;
+    int soundwrong;
+    int picture_count;                // reward pictures 1..picture_count
+
+    // ---- media: variants drawn at every START
+    int champion_no;
+    int keepitup_no;
+    int over_no;
+    int right_no;
+    int wait_no;
+    int wrong_no;
+    char sound_path[64];              // the path buffer every cue formats its file name into
+
+    // ---- pictures
+    int picture_width;                // size of the picture in picture_planes
+    int picture_height;
+    int avatar_width;                 // size of the picture in avatar_planes
+    int avatar_height;
+    int ghost_width;                  // size of the ghost in ghost_planes
+    int ghost_height;
+    PlanarImage picture_planes;       // reward, champion or captured picture
+    PlanarImage ghost_planes;         // the ghost
+    PlanarImage avatar_planes;        // avatar, and the saved part of the answer panel
+
+    // ---- display objects
+    DisplayArea main_area;            // 1280 × 720 at (10, 180): figures, panel, pictures
+    DisplayArea progress_area;
+    DisplayArea sound_area;
+    DisplayArea avatar_area;
+    DisplayArea time_area;
+    DisplayArea right_area;
+    DisplayArea wrong_area;
+    DisplayArea klasse_area;
+    DisplayArea grade_area;
+    ImageBuffer image_buffer;         // every BMP file is loaded through it
+    int main_area_x;                  // 10, origin of main_area in the window
+    int main_area_y;                  // 180
+    int main_area_width;              // 1280
+    int main_area_height;             // 720
+
+    // ---- start-up only
+    int screen_width;                 // for the window title
+    int screen_height;
+};
+
+extern GameState game;

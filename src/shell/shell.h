@@ -1,0 +1,11 @@
+// The game's main function, start-up, the main menu loop and the START sequence.
+#pragma once
+
+void game_main();
+void draw_status_captions();        // the captions of the four bar areas (also wipes the bars)
+
+// Start-up steps that tests and the preview reuse.
+void fill_task_tables();            // task_type_count, then task_table
+void fill_seconds_per_task();
+int klasse_for_level(int level);    // school year 1..4
+int klasse_colour(int klasse);      // fill colour of klasse_area

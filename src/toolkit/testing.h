@@ -1,0 +1,54 @@
+// Test seams: the only ways tests reach inside the toolkit. In test mode the clock is manual,
+// no audio device is opened and the program counts as closing once nothing more can happen.
+#pragma once
+
+#include "toolkit.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Starts Qt on the offscreen platform in test mode (call once, from the test main, before any
+// other toolkit call). Sets QT_QPA_PLATFORM=offscreen itself.
+void testing_start(int& argc, char** argv);
+
+// Back to a fresh toolkit between tests: no window, no form, no areas, empty ring, clock at 0,
+// no scripts, empty transcript and sound log, running again.
+void testing_reset();
+
+// ---------------------------------------------------------------- manual clock
+double manual_clock();                 // seconds since testing_reset
+void advance_clock(double seconds);    // fires due timers
+
+// ---------------------------------------------------------------- input script
+void post_click(int x, int y);         // a left press at window coordinates (moves the pointer)
+void post_move(int x, int y);          // the pointer moves
+void post_key(int code);
+void post_control(const char* name);   // a button press (or up-down change) of that control
+void post_text(const char* line);      // typed into the attached console, then ENTER
+void set_control_value(const char* name, int value);   // turns an up-down control, no event
+// Runs whenever next_event finds the ring empty; it may post the next input. With nothing
+// posted and no timer running afterwards, the program counts as closing.
+void set_idle_hook(std::function<void()> hook);
+void close_program();                  // as if the window was closed
+
+// ---------------------------------------------------------------- random script
+// game_rand() returns these values first, in order, then continues from its seed.
+void script_random(const std::vector<int>& values);
+int scripted_random_left();
+
+// ---------------------------------------------------------------- what the program showed
+std::string transcript();              // everything print_to wrote, all terminals
+void clear_transcript();
+std::string terminal_text(const char* name);   // what the terminal widget holds now
+std::vector<std::string> sound_log();  // every play_sound path, in order
+void clear_sound_log();
+std::vector<double> wait_log();        // every wait_seconds argument, in order
+int area_pixel(const DisplayArea& area, int x, int y);    // -1 outside
+std::string window_title();
+int window_width();
+int window_height();
+// Geometry of a control in window coordinates (false when there is no such control).
+bool control_rect(const char* name, int& x, int& y, int& w, int& h);
+std::string control_text(const char* name);      // label of a button, caption of a label
+int pending_events();                  // codes waiting in the ring

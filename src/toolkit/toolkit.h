@@ -1,0 +1,169 @@
+// The display toolkit: every operation the game draws, prints, waits and listens through.
+// No Qt type appears here; the game folders include only this header (and tests testing.h).
+#pragma once
+
+#define PRINTF_LIKE(format_index, first_arg) __attribute__((format(printf, format_index, first_arg)))
+
+// ---------------------------------------------------------------- numbers and colours
+
+int rgb(int r, int g, int b);          // 0xRRGGBB from the low 8 bits of each component
+int nearest_whole(double x);           // halves away from zero
+int game_rand();                       // the game's own generator, 0..32767 (never std::rand)
+void seed_random();                    // seeds game_rand() from the clock
+int clock_seconds();                   // the clock in whole seconds (the manual clock in tests)
+
+// ---------------------------------------------------------------- window and control form
+
+// Opens the one window. The format's first comma item (without a trailing ';') is the title;
+// keys x, y (a percentage places the window's centre), xs, ys, bgcolor.
+void open_window(const char* format, ...) PRINTF_LIKE(1, 2);
+int screen_setting(const char* name);  // "screenxs", "screenys"
+
+// Builds the controls and the terminal from the control-bar markup (labels, <updowncontrol=…>,
+// <button=…>, <terminal=…>, <x=…>, <save=…>, <restore=…>, "\n").
+void build_form(const char* markup);
+
+struct Control {
+    int id = 0;                        // 0: no such control
+};
+Control find_control(const char* name);
+int control_value(const char* name);   // value of an up-down control; 0 for an unknown name
+bool event_is(int code, const char* name);
+
+// Appends printf-formatted text to the terminal called name (the terminal keeps 1000 lines).
+void print_to(const char* name, const char* format, ...) PRINTF_LIKE(2, 3);
+
+// Typed lines come from this terminal. read_number shows the prompt, waits for a line ended by
+// ENTER (at most 255 characters, backspace edits) and returns its integer (blanks, sign,
+// digits; clamped to the int range), or fallback for an empty line or once the program closes.
+void attach_console(Control terminal);
+int read_number(const char* prompt, int fallback);
+
+// ---------------------------------------------------------------- events, timers, waits
+
+constexpr int key_escape = 27;
+
+int next_event();                      // waits for the next code; 0 once the program is closing
+bool is_running();                     // false once the program is closing
+int click_code();                      // the code a left press into the window posts
+int mouse_x();                         // pointer position in window coordinates
+int mouse_y();
+
+// A repeating timer that posts its own code every ms milliseconds, unless more than 32 events
+// wait. Made where an input starts waiting, dropped (and stopped) when it goes out of scope.
+struct RepeatTimer {
+    RepeatTimer();
+    ~RepeatTimer();
+    RepeatTimer(const RepeatTimer&) = delete;
+    RepeatTimer& operator=(const RepeatTimer&) = delete;
+    int code;                          // the event code this timer posts
+};
+void start_timer(RepeatTimer& timer, int ms);
+void stop_timer(RepeatTimer& timer);
+
+// Returns after s seconds; the window stays alive and events stay queued. Returns at once for
+// s <= 0 or once the program is closing.
+void wait_seconds(double s);
+
+// ---------------------------------------------------------------- sound
+
+// Stops what plays and starts the WAV file without waiting; a missing file or no audio device
+// is silent.
+void play_sound(const char* path);
+
+// ---------------------------------------------------------------- drawing areas and fonts
+
+struct DisplayArea {
+    int id = 0;                        // given by open_area
+};
+
+// Keys x, y, xs, ys, backgroundcolor/bgcolor: an xs × ys area at x, y of the window, cleared to
+// its background, becomes the current area and is shown.
+void open_area(DisplayArea& area, const char* keys, ...) PRINTF_LIKE(2, 3);
+void select_area(const DisplayArea& area);
+void show_area(const DisplayArea& area);
+void show_current_area();
+void clear_area(int colour);
+void set_pixel(int x, int y, int colour);          // outside the target: ignored
+int get_pixel(int x, int y);                        // outside the target: -1
+void draw_line(int x1, int y1, int x2, int y2, int colour);  // both end points; pen to x2, y2
+void line_to(int x, int y, int colour);             // from the pen; pen moves there
+void fill_rect(int x, int y, int w, int h, int colour);
+void fill_disc(int x, int y, int r, int colour);    // centred on x, y
+
+struct Font {
+    int id = 0;
+};
+void register_builtin_fonts();
+// "arial20", "arial28", "crnew48", "9x15", "12x24" (without regard to case), or a system font
+// "Face,points=N[,bold]".
+Font load_font(const char* desc);
+void use_font(Font font);                           // for the current area
+void use_font_named(const char* desc);
+
+// Top-left of the text at x, y; only glyph pixels are painted; "\n" starts a line one font
+// height lower at x.
+void print_text(int x, int y, int colour, const char* text);
+void print_at(int x, int y, int colour, const char* format, ...) PRINTF_LIKE(4, 5);
+
+// ---------------------------------------------------------------- images
+
+// Loads one BMP file (the key `load`); width and height become the file's, or -1 × -1 when it
+// cannot load. The buffer is the drawing target until the next select_area.
+struct ImageBuffer {
+    int id = 0;
+    int width = -1;
+    int height = -1;
+};
+bool load_image(ImageBuffer& buffer, const char* keys, ...) PRINTF_LIKE(2, 3);
+int image_pixel(const ImageBuffer& buffer, int x, int y);  // 0xRRGGBB
+
+// Decodes one BMP, JPEG or PNG file. width and height are the file's true size, but at most
+// 6000 × 4000 pixels are decoded; pixels outside that part read as 0.
+struct PictureReader {
+    int id = 0;
+    int width = -1;
+    int height = -1;
+};
+bool open_picture(PictureReader& reader, const char* path_format, ...) PRINTF_LIKE(2, 3);
+unsigned picture_pixel(const PictureReader& reader, int x, int y);  // 0xAARRGGBB
+void close_picture(PictureReader& reader);
+
+// ---------------------------------------------------------------- picture planes
+
+constexpr int plane_columns = 6000;
+constexpr int plane_rows = 4000;
+
+// Three byte planes addressed plane[x][y]. The storage behind the column tables is committed
+// by the system only where pixels are touched.
+struct PlanarImage {
+    unsigned char* red[plane_columns];
+    unsigned char* green[plane_columns];
+    unsigned char* blue[plane_columns];
+};
+void fill_column_tables(PlanarImage& image);        // points column x at byte x·4000 of each plane
+
+// ---------------------------------------------------------------- files
+
+struct TextFile;
+TextFile* file_open(const char* path, const char* mode);   // "r" or "w+b"; null on failure
+int file_print(TextFile* file, const char* format, ...) PRINTF_LIKE(2, 3);
+// At most n - 1 characters, "\r" dropped, "\n" kept; null at the end of the file.
+char* file_read_line(char* buffer, int n, TextFile* file);
+void file_close(TextFile* file);
+
+// ---------------------------------------------------------------- process
+
+// The game's main function, called by the toolkit's program entry once the window objects exist.
+using GameMain = void (*)();
+// Starts Qt with a window-capable platform, runs game_main, tears the window down in order.
+// Prints one line and returns 1 when no display can be reached.
+int run_window_program(int argc, char** argv, GameMain game_main);
+// Starts Qt without any window or display (command-line preview); stop_headless() ends it.
+void start_headless(int argc, char** argv);
+void stop_headless();
+// Everything print_to has put into any terminal since start (or since the transcript was
+// cleared), also while no form exists, as in the headless preview.
+const char* terminal_transcript();
+void clear_terminal_transcript();
+bool save_area_png(const DisplayArea& area, const char* path);
