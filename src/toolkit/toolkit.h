@@ -11,6 +11,9 @@ int nearest_whole(double x);           // halves away from zero
 int game_rand();                       // the game's own generator, 0..32767 (never std::rand)
 void seed_random();                    // seeds game_rand() from the clock
 int clock_seconds();                   // the clock in whole seconds (the manual clock in tests)
+// game_rand() returns these values first, in order, then goes on from its seed (the preview's
+// --random option; tests use script_random).
+void preset_random_values(const int* values, int count);
 
 // ---------------------------------------------------------------- window and control form
 
