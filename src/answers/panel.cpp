@@ -1,0 +1,130 @@
+// The answer panel: yellow raised boxes in the top strip of the main area, drawn over whatever
+// the area shows, and the values or signs the player clicks.
+#include <algorithm>
+
+#include "answers/answers.h"
+#include "shell/game_state.h"
+
+namespace {
+
+int black() { return rgb(0, 0, 0); }
+int blue() { return rgb(0, 0, 255); }
+
+int boxes_in_row() {
+    return std::clamp(game.box_count, 0, max_slots);
+}
+
+// A candidate number, right-aligned in four columns.
+void print_number(int x, int y, int colour, int value) {
+    print_at(x, y, colour, "%4i", value);
+}
+
+// A decimal candidate with as many decimals as the task asks for; any other count leaves the
+// box empty.
+void print_decimal(int x, int y, double value) {
+    switch (game.decimals) {
+        case 0: print_at(x, y, black(), "%3.0f", value); break;
+        case 1: print_at(x, y, black(), "%4.1f", value); break;
+        case 2: print_at(x, y, black(), "%5.2f", value); break;
+        case 3: print_at(x, y, black(), "%6.3f", value); break;
+        default: break;
+    }
+}
+
+void draw_number_row(int y_box, int y_text, int colour, const int* row) {
+    const int step = game.box_width;
+    for (int j = 1; j <= boxes_in_row(); ++j) {
+        const int x = step * (j - 1) + 10;
+        draw_yellow_box(x, y_box, step - 20, 40);
+        print_number(x, y_text, colour, row[j]);
+    }
+}
+
+void draw_decimal_row() {
+    const int step = game.wide_box_width;
+    const double* row = game.candidates_real[game.task_no];
+    for (int j = 1; j <= boxes_in_row(); ++j) {
+        const int x = step * (j - 1) + 10;
+        draw_yellow_box(x, 5, step - 20, 40);
+        print_decimal(x, 10, row[j]);
+    }
+}
+
+void draw_candidate_boxes() {
+    const int task = game.task_no;
+    switch (game.box_kind) {
+        case 0:
+            draw_number_row(5, 10, black(), game.candidates[task]);
+            break;
+        case 1:
+            draw_number_row(5, 10, black(), game.candidates[task]);
+            draw_number_row(70, 75, blue(), game.candidates2[task]);
+            break;
+        case 4:
+        case 5:
+            draw_decimal_row();
+            break;
+        case 6:
+            draw_number_row(5, 5, blue(), game.candidates[task]);
+            break;
+        default:
+            break;
+    }
+}
+
+// One box per sign; the box number is the answer.
+void draw_sign_box(int j, const char* sign) {
+    const int x = game.box_width * (j - 1) + 10;
+    draw_yellow_box(x, 5, game.box_width - 20, 40);
+    print_text(x, 10, black(), sign);
+}
+
+void draw_comparison_boxes() {
+    draw_sign_box(1, "  <");
+    draw_sign_box(2, "  =");
+    draw_sign_box(3, "  >");
+}
+
+void draw_operator_boxes() {
+    draw_sign_box(1, "  +");
+    draw_sign_box(2, "  -");
+    draw_sign_box(3, "  *");
+    draw_sign_box(4, "  :");
+}
+
+}  // namespace
+
+void draw_box_frame(int x1, int x2, int y1, int y2) {
+    const int shadow = rgb(200, 200, 0);
+    const int deep_shadow = rgb(180, 180, 0);
+    const int light = rgb(255, 255, 50);
+    const int bright = rgb(255, 255, 80);
+    draw_line(x1, y2, x2, y2, shadow);
+    draw_line(x2, y1, x2, y2, shadow);
+    draw_line(x1, y2 + 1, x2, y2 + 1, deep_shadow);
+    draw_line(x2 + 1, y1, x2 + 1, y2, deep_shadow);
+    draw_line(x1, y1, x1, y2, light);
+    draw_line(x1, y1, x2, y1, light);
+    draw_line(x1 - 1, y1, x1 - 1, y2, bright);
+    draw_line(x1, y1 - 1, x2, y1 - 1, bright);
+}
+
+void draw_yellow_box(int x, int y, int w, int h) {
+    fill_rect(x, y, w, h, rgb(255, 255, 0));
+    draw_box_frame(x, x + w, y, y + h);
+}
+
+void draw_answer_panel() {
+    select_area(game.main_area);
+    use_font_named("arial28");
+    switch (game.panel_layout) {
+        case 0: draw_candidate_boxes(); break;
+        case 2: draw_comparison_boxes(); break;
+        case 3: draw_operator_boxes(); break;
+        case 4:
+        case 5:
+        case 6: draw_figure_boxes(); break;
+        default: break;
+    }
+    show_area(game.main_area);
+}

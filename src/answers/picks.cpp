@@ -1,0 +1,202 @@
+// The four answer inputs: wait for a click on a box, judge and count it, play the cue, and
+// leave the run's faded picture in the main area for the next task.
+#include <cstdint>
+
+#include "answers/answers.h"
+#include "media/media.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int box_positions = 6;         // hit-tested whatever box_count is
+constexpr int reminder_ms = 100000;      // first reminder after this long without any event
+constexpr int reminder_stage_ms = 10000; // each reminder stage waits this much longer
+
+int white() { return rgb(255, 255, 255); }
+
+// What an input does with a click at (x, y) of the main area; true when it took a box.
+using ClickHandler = bool (*)(int task, int x, int y);
+
+// Waits for a click that the handler takes. Every event restarts the reminder timer, so a
+// reminder comes only after that long without any event. False for Escape or closing.
+bool wait_for_pick(int task, ClickHandler handle_click) {
+    RepeatTimer timer;
+    while (is_running()) {
+        start_timer(timer, reminder_ms + reminder_stage_ms * game.wait_stage);
+        const int code = next_event();
+        stop_timer(timer);
+        if (code == timer.code) {
+            if (game.sound_on == 1) cue_waiting();
+        } else if (code == click_code()) {
+            const int x = mouse_x() - game.main_area_x;
+            const int y = mouse_y() - game.main_area_y;
+            if (handle_click(task, x, y)) return true;
+        } else if (code == key_escape) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Box 1..6 whose column [step·(j−1) − left_reach, step·j] holds x, the lowest first; 0 for none.
+int hit_column(int x, int step, int left_reach) {
+    for (int j = 1; j <= box_positions; ++j)
+        if (step * (j - 1) - left_reach <= x && x <= step * j) return j;
+    return 0;
+}
+
+bool in_band(int y, int top, int bottom) {
+    return top <= y && y <= bottom;
+}
+
+void judge_number(int task) {
+    if (game.tipp == game.lsg[task]) {
+        game.right_count += 1;
+        if (game.sound_on == 1) cue_right();
+    } else {
+        game.wrong_count += 1;
+        if (game.sound_on == 1) cue_wrong();
+        print_to("term", "\n!! Lösung war : %d  !!", game.lsg[task]);
+        wait_seconds(4);
+    }
+    show_current_area();
+}
+
+// Comparison, operator and figure panels answer with the box number itself.
+void take_number_box(int task, int j) {
+    game.tipp = game.panel_layout > 0 ? j : game.candidates[task][j];
+    judge_number(task);
+}
+
+bool click_number(int task, int x, int y) {
+    if (!in_band(y, 5, 50)) return false;
+    const int j = hit_column(x, game.box_width, 0);
+    if (j == 0) return false;
+    take_number_box(task, j);
+    return true;
+}
+
+// The figure boxes reach 110 pixels left of their column, so box 1 starts at x = −110.
+bool click_figure(int task, int x, int y) {
+    select_area(game.main_area);
+    fill_rect(x - 2, y - 2, 4, 4, rgb(255, 0, 0));
+    if (!in_band(y, 5, 100)) return false;
+    const int j = hit_column(x, game.wide_box_width, 110);
+    if (j == 0) return false;
+    take_number_box(task, j);
+    return true;
+}
+
+bool click_decimal(int task, int x, int y) {
+    if (!in_band(y, 5, 50)) return false;
+    const int j = hit_column(x, game.wide_box_width, 0);
+    if (j == 0) return false;
+    game.tipp_real = game.panel_layout > 0 ? j : game.candidates_real[task][j];
+    if (game.tipp_real == game.lsg_real[task]) {
+        game.right_count += 1;
+        if (game.sound_on == 1) cue_right();
+    } else {
+        game.wrong_count += 1;
+        if (game.sound_on == 1) cue_wrong();
+        print_to("term", "\n!! Lösung war : %f  !!", game.lsg_real[task]);
+        wait_seconds(4);
+    }
+    show_current_area();
+    return true;
+}
+
+// Either row may be picked first; the second pick judges the pair.
+bool click_two_rows(int task, int x, int y) {
+    const int j = hit_column(x, game.box_width, 0);
+    if (j == 0) return false;
+    if (in_band(y, 5, 50)) {
+        game.tipp = game.candidates[task][j];
+        game.picks += 1;
+        check_two_values();
+        save_region(10, 1000, 10, 700);
+        print_to("term", "\n 1. Reihe:  %d  ", game.tipp);
+    } else if (in_band(y, 51, 100)) {
+        game.tipp2 = game.candidates2[task][j];
+        game.picks += 1;
+        check_two_values();
+        save_region(10, 1000, 10, 700);
+        print_to("term", "\n 2. Reihe:  %d  ", game.tipp2);
+    } else {
+        return false;
+    }
+    show_current_area();
+    return true;
+}
+
+void clear_main_area() {
+    select_area(game.main_area);
+    clear_area(white());
+}
+
+void draw_run_picture() {
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+}
+
+// Whether the two picks combined by Operant give lsg3; -1 when Operant names no operation.
+// Wide arithmetic keeps large picks from overflowing; a zero divisor has no quotient and so
+// never gives the value.
+int two_values_right() {
+    const std::int64_t a = game.tipp;
+    const std::int64_t b = game.tipp2;
+    const std::int64_t wanted = game.lsg3[game.task_no];
+    switch (game.Operant) {
+        case 1: return a + b == wanted;
+        case 2: return a - b == wanted;
+        case 3: return a * b == wanted;
+        case 4: return b != 0 && a / b == wanted;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void pick_number(int task) {
+    game.wait_stage = 0;
+    wait_for_pick(task, click_number);
+    clear_main_area();
+    draw_run_picture();
+}
+
+void pick_figure(int task) {
+    wait_for_pick(task, click_figure);
+    save_region(10, 1000, 110, 700);
+    clear_main_area();
+    show_current_area();
+    draw_run_picture();
+    // Until a two-value task has been played, the question's figure below the boxes stands again.
+    if (game.picks < 2) restore_region(10, 1000, 110, 700);
+}
+
+void pick_decimal(int task) {
+    show_current_area();
+    wait_for_pick(task, click_decimal);
+    clear_main_area();
+    draw_run_picture();
+}
+
+void pick_two_rows(int task) {
+    show_current_area();
+    wait_for_pick(task, click_two_rows);
+    if (game.picks == 2) clear_main_area();
+    draw_run_picture();
+    // After the first pick the panel and the question's figure stand again for the second.
+    if (game.picks < 2) restore_region(10, 1000, 10, 700);
+}
+
+void check_two_values() {
+    if (game.picks != 2) return;
+    const int right = two_values_right();
+    if (right < 0) return;
+    if (right) {
+        game.right_count += 1;
+        cue_right();
+    } else {
+        game.wrong_count += 1;
+        cue_wrong();
+    }
+}
