@@ -1,0 +1,343 @@
+// The command line: help, version, the data folder, and the preview of one task type.
+#include "cli/cli.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "media/media.h"
+#include "run/run.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "tasks/tasks.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr int preview_task_count = 12;
+constexpr int exit_ok = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    const char* data_folder = nullptr;
+    bool preview = false;
+    int preview_id = 0;
+    bool preview_options = false;     // --random, --task-no or --png given
+    std::vector<int> random_values;
+    int task_no = 1;
+    const char* png_path = nullptr;
+    std::string error;                // the one line printed for a malformed command line
+};
+
+// A whole decimal integer in lo..hi: optional sign, digits, nothing else.
+bool parse_int(const char* first, const char* last, int lo, int hi, int& value) {
+    if (first != last && *first == '+') ++first;
+    int parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (first == last || result.ec != std::errc() || result.ptr != last) return false;
+    if (parsed < lo || parsed > hi) return false;
+    value = parsed;
+    return true;
+}
+
+bool parse_int(const char* text, int lo, int hi, int& value) {
+    return parse_int(text, text + std::strlen(text), lo, hi, value);
+}
+
+bool take_help(CommandLine& line, const char*) {
+    line.help = true;
+    return true;
+}
+
+bool take_version(CommandLine& line, const char*) {
+    line.version = true;
+    return true;
+}
+
+bool take_data(CommandLine& line, const char* folder) {
+    line.data_folder = folder;
+    return true;
+}
+
+bool take_preview(CommandLine& line, const char* id) {
+    line.preview = true;
+    return parse_int(id, INT_MIN, INT_MAX, line.preview_id);
+}
+
+// V1,V2,…: the generator's values, each 0..32767 as the generator itself yields them.
+bool take_random(CommandLine& line, const char* list) {
+    line.preview_options = true;
+    line.random_values.clear();
+    const char* item = list;
+    for (;;) {
+        const char* end = std::strchr(item, ',');
+        if (end == nullptr) end = item + std::strlen(item);
+        int value = 0;
+        if (!parse_int(item, end, 0, 32767, value)) return false;
+        line.random_values.push_back(value);
+        if (*end == '\0') return true;
+        item = end + 1;
+    }
+}
+
+bool take_task_no(CommandLine& line, const char* number) {
+    line.preview_options = true;
+    return parse_int(number, 1, 24, line.task_no);
+}
+
+bool take_png(CommandLine& line, const char* path) {
+    line.preview_options = true;
+    line.png_path = path;
+    return *path != '\0';
+}
+
+struct Option {
+    const char* name;
+    bool takes_value;
+    bool (*take)(CommandLine& line, const char* value);  // false: malformed value
+};
+
+constexpr Option options[] = {
+    {"--help", false, take_help},
+    {"--version", false, take_version},
+    {"--data", true, take_data},
+    {"--preview", true, take_preview},
+    {"--random", true, take_random},
+    {"--task-no", true, take_task_no},
+    {"--png", true, take_png},
+};
+
+const Option* find_option(const char* name) {
+    for (const Option& option : options)
+        if (std::strcmp(option.name, name) == 0) return &option;
+    return nullptr;
+}
+
+CommandLine parse_command_line(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const Option* option = find_option(argv[i]);
+        if (option == nullptr) {
+            line.error = std::string("unbekannte Option ") + argv[i];
+        } else if (option->takes_value && i + 1 >= argc) {
+            line.error = std::string(option->name) + " braucht einen Wert";
+        } else {
+            const char* value = option->takes_value ? argv[++i] : nullptr;
+            if (!option->take(line, value))
+                line.error = std::string("ungültiger Wert für ") + option->name + ": " + value;
+        }
+    }
+    if (line.error.empty() && line.preview_options && !line.preview)
+        line.error = "--random, --task-no und --png gehören zu --preview";
+    return line;
+}
+
+void print_help() {
+    std::fputs(
+        "Aufruf: zifflor [--data ORDNER]\n"
+        "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
+        "\n"
+        "  --data ORDNER   der Ordner mit sound/, Bilder/, champion/ und avatar/\n"
+        "  --preview ID    macht eine Aufgabe des Aufgabentyps ID (z. B. 1201) ohne Fenster\n"
+        "                  und gibt sie als JSON aus\n"
+        "  --random LISTE  die ersten Zufallszahlen (je 0..32767), durch Kommas getrennt\n"
+        "  --task-no N     die Nummer der Aufgabe im Durchgang, 1..24 (sonst 1)\n"
+        "  --png DATEI     speichert die Grafikfläche als PNG\n"
+        "  --version       zeigt die Version\n"
+        "  --help          zeigt diese Hilfe\n",
+        stdout);
+}
+
+// ---------------------------------------------------------------- JSON output
+
+void append_json_string(std::string& out, const char* text) {
+    out += '"';
+    for (const char* p = text; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            out += "\\\"";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+void append_int(std::string& out, int value) { out += std::to_string(value); }
+
+// The shortest text that reads back as the same double; JSON has no NaN or infinity.
+void append_real(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+void append_int_row(std::string& out, const int* slots, int count) {
+    out += '[';
+    for (int j = 1; j <= count; ++j) {
+        if (j > 1) out += ',';
+        append_int(out, slots[j]);
+    }
+    out += ']';
+}
+
+void append_real_row(std::string& out, const double* slots, int count) {
+    out += '[';
+    for (int j = 1; j <= count; ++j) {
+        if (j > 1) out += ',';
+        append_real(out, slots[j]);
+    }
+    out += ']';
+}
+
+std::string task_json(const char* question) {
+    const int t = game.task_no;
+    const int boxes = game.box_count < 0 ? 0 : game.box_count > max_slots ? max_slots : game.box_count;
+    std::string out = "{\"question\":";
+    append_json_string(out, question);
+    out += ",\"lsg\":";
+    append_int(out, game.lsg[t]);
+    out += ",\"lsg2\":";
+    append_int(out, game.lsg2[t]);
+    out += ",\"lsg3\":";
+    append_int(out, game.lsg3[t]);
+    out += ",\"lsg_real\":";
+    append_real(out, game.lsg_real[t]);
+    out += ",\"Operant\":";
+    append_int(out, game.Operant);
+    out += ",\"box_kind\":";
+    append_int(out, game.box_kind);
+    out += ",\"panel_layout\":";
+    append_int(out, game.panel_layout);
+    out += ",\"box_count\":";
+    append_int(out, game.box_count);
+    out += ",\"decimals\":";
+    append_int(out, game.decimals);
+    out += ",\"candidates\":";
+    append_int_row(out, game.candidates[t], boxes);
+    out += ",\"candidates2\":";
+    append_int_row(out, game.candidates2[t], boxes);
+    out += ",\"candidates_real\":";
+    append_real_row(out, game.candidates_real[t], boxes);
+    out += ",\"seconds\":";
+    append_int(out, game.seconds_per_task[game.level][game.difficulty]);
+    out += "}\n";
+    return out;
+}
+
+// ---------------------------------------------------------------- the preview
+
+// What start-up and START set before a run: tables, planes, fonts, the main area, settings.
+void prepare_program(int task_id) {
+    fill_column_tables(game.picture_planes);
+    fill_column_tables(game.ghost_planes);
+    fill_column_tables(game.avatar_planes);
+    register_builtin_fonts();
+    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    use_font(load_font("arial28"));
+    game.main_area_x = 10;
+    game.main_area_y = 180;
+    game.main_area_width = 1280;
+    game.main_area_height = 720;
+    fill_task_tables();
+    fill_seconds_per_task();
+    game.level = task_id / 1000;
+    game.difficulty = task_id / 100 % 10;
+    game.task_count = preview_task_count;
+    game.klasse = klasse_for_level(game.level);
+}
+
+// What the run sets before it and the task loop before each task, up to the task's case.
+void prepare_run_and_task(const CommandLine& line) {
+    seed_random();
+    if (!line.random_values.empty())
+        preset_random_values(line.random_values.data(), static_cast<int>(line.random_values.size()));
+    game.box_width = 120;
+    game.wide_box_width = 150;
+    game.decimals = 0;
+    game.wrong_count = 0;
+    game.right_count = 0;
+    game.task_no = line.task_no;
+    game.lsg2[game.task_no] = no_second_solution;
+    game.panel_layout = 0;
+    game.box_kind = 0;
+    game.box_count = 6;
+    game.task_start_time = clock_seconds();
+    if (game.level == 1) {
+        select_area(game.main_area);
+        use_font(load_font("Courier New,points=20,bold"));
+    }
+    game.current_task = line.preview_id % 100;
+}
+
+int run_preview(const CommandLine& line, int argc, char** argv) {
+    start_headless(argc, argv);
+    prepare_program(line.preview_id);
+    prepare_run_and_task(line);
+    clear_terminal_transcript();
+    prepare_task();
+    std::fputs(task_json(terminal_transcript()).c_str(), stdout);
+    std::fflush(stdout);
+    int code = exit_ok;
+    if (line.png_path != nullptr && !save_area_png(game.main_area, line.png_path)) {
+        std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.png_path);
+        code = exit_failed;
+    }
+    stop_headless();
+    return code;
+}
+
+}  // namespace
+
+int handle_command_line(int argc, char** argv) {
+    CommandLine line = parse_command_line(argc, argv);
+    if (line.error.empty() && line.preview && !task_type_exists(line.preview_id))
+        line.error = "keine Aufgabe mit der ID " + std::to_string(line.preview_id);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "zifflor: %s\n", line.error.c_str());
+        return exit_usage;
+    }
+    if (line.help) {
+        print_help();
+        return exit_ok;
+    }
+    if (line.version) {
+        std::puts("zifflor " ZIFFLOR_VERSION);
+        return exit_ok;
+    }
+    // The PNG goes where the caller meant it, also once the data folder is the working folder.
+    std::string png_path;
+    if (line.png_path != nullptr) {
+        std::error_code ignored;
+        png_path = std::filesystem::absolute(line.png_path, ignored).string();
+        if (!png_path.empty()) line.png_path = png_path.c_str();
+    }
+    const char* program_path = argc > 0 ? argv[0] : "zifflor";
+    if (!enter_data_folder(line.data_folder, program_path) && line.data_folder != nullptr) {
+        std::fprintf(stderr, "zifflor: den Datenordner %s gibt es nicht\n", line.data_folder);
+        return exit_usage;
+    }
+    if (line.preview) return run_preview(line, argc, argv);
+    return -1;
+}

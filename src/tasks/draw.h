@@ -1,0 +1,16 @@
+// What every level file of the catalogue shares: the one draw and the usual fix-ups.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+// m..n inclusive, the way every task draws its numbers.
+inline int draw(int m, int n) { return m + game_rand() % (n - m + 1); }
+
+// Exchanges a and b when b is the larger, so the larger number is printed first.
+inline void larger_first(int& a, int& b) {
+    if (b > a) {
+        const int larger = b;
+        b = a;
+        a = larger;
+    }
+}
