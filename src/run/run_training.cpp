@@ -1,0 +1,76 @@
+// The training run: task after task of the chosen level and difficulty, until the run is
+// complete, the selection offers nothing, or too many answers were wrong.
+#include "run/run.h"
+#include "shell/game_state.h"
+
+namespace {
+
+// Chooses the task number of this task into current_task, among the enabled entries of the
+// level and difficulty. False (after the message and its wait) when there is none to choose.
+bool choose_task_type() {
+    const int count = game.task_type_count[game.level][game.difficulty];
+    const int* entries = game.task_table[game.level][game.difficulty];
+    game.lsg2[game.task_no] = no_second_solution;
+    game.current_task = 1;
+
+    int enabled = 0;
+    for (int n = 1; n <= count && n <= max_task_types; ++n) {
+        if (entries[n] == 0) continue;
+        ++enabled;
+        game.current_task = entries[n];
+    }
+    if (enabled == 0) {
+        print_to("term",
+                 "\n \n Fehler Auswahl!\n Es wurden keine Aufgaben im Bereich bis %d ausgewählt.\n"
+                 " Programm wurde abgebrochen. ",
+                 count);
+        wait_seconds(3.5);
+        return false;
+    }
+    // With a single type the one entry found is used; otherwise draw until an enabled one.
+    if (count != 1) {
+        do {
+            game.current_task = entries[game_rand() % count + 1];
+        } while (game.current_task == 0);
+    }
+    if (game.current_task > count) {
+        print_to("term",
+                 "\n \n Fehler Auswahl! \n Für diese Auswahl %d existiert keine Aufgabe \n"
+                 " Spiel wurde abgebrochen.",
+                 game.current_task);
+        wait_seconds(3.5);
+        return false;
+    }
+    return true;
+}
+
+// One task from its generation to its status; false when the run ends before it.
+bool run_one_task() {
+    if (!choose_task_type()) return false;
+    game.panel_layout = 0;
+    game.box_kind = 0;
+    game.box_count = 6;
+    if (!check_run_state()) return false;
+    game.task_start_time = clock_seconds();
+    if (game.level == 1) use_font(load_font("Courier New,points=20,bold"));
+    prepare_task();
+    answer_task();
+    show_task_status();
+    select_area(game.main_area);
+    return true;
+}
+
+}  // namespace
+
+void run_training() {
+    seed_random();
+    game.box_width = 120;
+    game.wide_box_width = 150;
+    game.decimals = 0;
+    game.wrong_count = 0;
+    game.right_count = 0;
+    print_to("term", "\n\n\n\n \n \n  ");
+    for (game.task_no = 1; game.task_no <= game.task_count; ++game.task_no)
+        if (!run_one_task()) break;
+    finish_run();
+}

@@ -1,0 +1,287 @@
+// The case of every level and difficulty: how a task is made ready for the player (solution,
+// candidates, first panel) and how its answer is taken (pick, solution line).
+#include "answers/answers.h"
+#include "run/run.h"
+#include "shell/game_state.h"
+#include "tasks/tasks.h"
+
+namespace {
+
+using Step = void (*)();
+struct TaskCase;
+using CaseStep = void (*)(const TaskCase&);
+
+// One row of the case table.
+struct TaskCase {
+    int seconds;                 // written into seconds_per_task before the task is made
+    CaseStep prepare;            // after generate_task: candidates and the first panel
+    CaseStep answer;             // the pick(s) and the solution line
+    Step generators[3];          // number task: the three candidate steps; decimal task: [0]
+    bool solution_line = true;   // number task: print the solution after the pick
+    bool reset_layout = false;   // number task: panel_layout := 0 before the panel
+    int box_kind_after_shift = 0;   // decimal task: box kind set right after the shift (0: none)
+    int box_kind_before_panel = 0;  // decimal task: box kind set before the panel (0: none)
+};
+
+// The random offset every candidate row is shifted by.
+void shift_candidates() {
+    if (game.box_count < 1) return;
+    game.candidate_shift = game_rand() % (2 * game.box_count) - game.box_count;
+}
+
+// ---------------------------------------------------------------- number task
+
+void prepare_number(const TaskCase& row) {
+    const int t = game.task_no;
+    shift_candidates();
+    game.candidates[t][1] = game.lsg[t];
+    for (Step generate : row.generators) generate();
+    if (row.reset_layout) game.panel_layout = 0;
+    draw_answer_panel();
+}
+
+void print_number_solution() {
+    print_to("term", " \n LSG = %d ", game.lsg[game.task_no]);
+}
+
+void answer_number(const TaskCase& row) {
+    pick_number(game.task_no);
+    if (row.solution_line) print_number_solution();
+}
+
+// ---------------------------------------------------------------- decimal task
+
+// The level-10 digit task gets single-digit candidates, every other one the spread.
+void digit_or_spread_candidates_real() {
+    if (game.current_task == 10104)
+        digit_candidates_real();
+    else
+        spread_candidates_real();
+}
+
+void prepare_decimal(const TaskCase& row) {
+    const int t = game.task_no;
+    shift_candidates();
+    if (row.box_kind_after_shift != 0) game.box_kind = row.box_kind_after_shift;
+    game.candidates_real[t][1] = game.lsg_real[t];
+    row.generators[0]();
+    dedupe_candidates_real();
+    shuffle_candidates_real();
+    if (row.box_kind_before_panel != 0) game.box_kind = row.box_kind_before_panel;
+    draw_answer_panel();
+}
+
+void answer_decimal(const TaskCase&) {
+    pick_decimal(game.task_no);
+    print_to("term", " \n LSG = %2.3f ", game.lsg_real[game.task_no]);
+}
+
+// ---------------------------------------------------------------- two-value task
+
+void prepare_two_values(const TaskCase&) {
+    const int t = game.task_no;
+    shift_candidates();
+    game.candidates[t][1] = game.lsg[t];
+    spread_candidates();
+    dedupe_candidates();
+    sort_candidates();
+    shift_candidates();
+    game.candidates2[t][1] = game.lsg2[t];
+    spread_candidates2();
+    dedupe_candidates2();
+    sort_candidates2();
+    game.picks = 0;
+    game.tipp = 0;
+    game.tipp2 = 0;
+    draw_answer_panel();
+}
+
+// The panel is drawn again between the two picks.
+void answer_two_values(const TaskCase&) {
+    const int t = game.task_no;
+    pick_two_rows(t);
+    draw_answer_panel();
+    pick_two_rows(t);
+    print_to("term", " \n LSG = %d ; %d", game.lsg[t], game.lsg2[t]);
+}
+
+// ---------------------------------------------------------------- figure task
+
+void prepare_figure(const TaskCase&) {
+    draw_answer_panel();
+}
+
+void answer_figure(const TaskCase&) {
+    pick_figure(game.task_no);
+}
+
+// ---------------------------------------------------------------- the missing operator
+
+// Slots 1..3 hold the operator code and two values it can never be; the rest count up.
+void prepare_operator(const TaskCase&) {
+    const int t = game.task_no;
+    shift_candidates();
+    game.candidates[t][1] = game.lsg[t];
+    game.candidates[t][2] = -game.lsg[t];
+    game.candidates[t][3] = -2 * game.lsg[t];
+    operator_candidates();
+    game.panel_layout = 3;
+    dedupe_candidates();
+    sort_candidates();
+    draw_answer_panel();
+}
+
+// ---------------------------------------------------------------- level 12, by box kind
+
+// The run of consecutive values that box kind 0 of level 12 uses.
+void prepare_step_run() {
+    game.candidates[game.task_no][1] = game.lsg[game.task_no];
+    step_candidates();
+    dedupe_candidates();
+    shuffle_candidates();
+    draw_answer_panel();
+}
+
+// Box kind 6 answers with the box number, shown in random order.
+void prepare_box_numbers() {
+    number_candidates();
+    shuffle_candidates();
+    draw_answer_panel();
+}
+
+void prepare_scaled_decimal() {
+    game.candidates_real[game.task_no][1] = game.lsg_real[game.task_no];
+    scaled_candidates_real();
+    dedupe_candidates_real();
+    shuffle_candidates_real();
+    draw_answer_panel();
+}
+
+void prepare_level12_2(const TaskCase&) {
+    if (game.box_kind == 6)
+        prepare_box_numbers();
+    else
+        prepare_step_run();
+}
+
+void prepare_level12_3(const TaskCase&) {
+    shift_candidates();
+    if (game.box_kind == 4)
+        prepare_scaled_decimal();
+    else
+        prepare_step_run();
+}
+
+void answer_level12_3(const TaskCase&) {
+    if (game.box_kind == 4) {
+        pick_decimal(game.task_no);
+        print_to("term", " LSG = %6.3f ", game.lsg_real[game.task_no]);
+        return;
+    }
+    pick_number(game.task_no);
+    print_number_solution();
+}
+
+// ---------------------------------------------------------------- the rows
+
+constexpr TaskCase spread_sorted(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+            .generators = {spread_candidates, dedupe_candidates, sort_candidates}};
+}
+
+constexpr TaskCase spread_shuffled(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+            .generators = {spread_candidates, dedupe_candidates, shuffle_candidates}};
+}
+
+constexpr TaskCase spread_sorted_unsolved(int seconds) {
+    TaskCase row = spread_sorted(seconds);
+    row.solution_line = false;
+    return row;
+}
+
+constexpr TaskCase run_shuffled(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+            .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
+}
+
+constexpr TaskCase decimal(int seconds, Step generator, int kind_after_shift, int kind_before_panel) {
+    return {.seconds = seconds, .prepare = prepare_decimal, .answer = answer_decimal,
+            .generators = {generator, nullptr, nullptr},
+            .box_kind_after_shift = kind_after_shift, .box_kind_before_panel = kind_before_panel};
+}
+
+constexpr TaskCase two_values(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_two_values, .answer = answer_two_values,
+            .generators = {}};
+}
+
+constexpr TaskCase figure(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_figure, .answer = answer_figure,
+            .generators = {}};
+}
+
+constexpr TaskCase missing_operator(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_operator, .answer = answer_number,
+            .generators = {}};
+}
+
+constexpr TaskCase spread_sorted_open_panel(int seconds) {
+    TaskCase row = spread_sorted(seconds);
+    row.reset_layout = true;
+    return row;
+}
+
+constexpr TaskCase level12_2(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_level12_2, .answer = answer_number,
+            .generators = {}};
+}
+
+constexpr TaskCase level12_3(int seconds) {
+    return {.seconds = seconds, .prepare = prepare_level12_3, .answer = answer_level12_3,
+            .generators = {}};
+}
+
+// By level (rows) and difficulty (columns 1..3).
+constexpr TaskCase task_cases[max_level][max_difficulty] = {
+    {spread_sorted(10), spread_shuffled(10), spread_shuffled(10)},                   // level 1
+    {spread_sorted(15), spread_shuffled(10), spread_shuffled(15)},                   // level 2
+    {spread_sorted(15), spread_shuffled(15), spread_shuffled(25)},                   // level 3
+    {spread_shuffled(10), spread_shuffled(10), spread_sorted(15)},                   // level 4
+    {spread_sorted_unsolved(10), spread_sorted_unsolved(15), spread_sorted(15)},     // level 5
+    {spread_sorted(10), spread_sorted(10), spread_sorted(15)},                       // level 6
+    {missing_operator(10), two_values(25), spread_shuffled(30)},                     // level 7
+    {run_shuffled(10), spread_shuffled(15), two_values(10)},                         // level 8
+    {decimal(10, spread_candidates_real, 0, 4), decimal(10, spread_candidates_real, 0, 4),
+     decimal(10, spread_candidates_real, 0, 4)},                                     // level 9
+    {decimal(10, digit_or_spread_candidates_real, 5, 0),
+     decimal(10, spread_candidates_real, 5, 0),
+     decimal(10, tenfold_candidates_real, 5, 0)},                                    // level 10
+    {figure(10), spread_sorted(10), figure(10)},                                     // level 11
+    {spread_sorted_open_panel(10), level12_2(10), level12_3(10)},                    // level 12
+};
+
+// The row of the current level and difficulty; null outside the table.
+const TaskCase* current_case() {
+    if (game.level < 1 || game.level > max_level) return nullptr;
+    if (game.difficulty < 1 || game.difficulty > max_difficulty) return nullptr;
+    return &task_cases[game.level - 1][game.difficulty - 1];
+}
+
+}  // namespace
+
+// current_task holds the chosen task number on entry and the full TaskId afterwards.
+void prepare_task() {
+    const TaskCase* row = current_case();
+    if (row == nullptr) return;
+    game.current_task = game.level * 1000 + game.difficulty * 100 + game.current_task;
+    game.seconds_per_task[game.level][game.difficulty] = row->seconds;
+    generate_task(game.current_task);
+    row->prepare(*row);
+}
+
+void answer_task() {
+    const TaskCase* row = current_case();
+    if (row == nullptr) return;
+    row->answer(*row);
+}
