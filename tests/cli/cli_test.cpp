@@ -1,0 +1,143 @@
+// The real zifflor program's command line: the preview's JSON and the errors that stop it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "toolkit/testing.h"
+
+namespace {
+
+// The program is built next to this test program.
+std::string program_path() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "./zifflor";
+    std::string self(path, static_cast<size_t>(length));
+    return self.substr(0, self.rfind('/') + 1) + "zifflor";
+}
+
+struct Outcome {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_whole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Outcome run_program(const std::string& arguments) {
+    const std::string err_path = ::testing::TempDir() + "zifflor_cli_stderr.txt";
+    const std::string command =
+        "'" + program_path() + "' " + arguments + " 2>'" + err_path + "'";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
+    const int status = pclose(pipe);
+    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = read_whole(err_path);
+    return outcome;
+}
+
+// The integers of a JSON array field such as "candidates":[1,2,3].
+std::vector<int> int_array(const std::string& json, const std::string& field) {
+    std::vector<int> values;
+    size_t at = json.find("\"" + field + "\":[");
+    if (at == std::string::npos) return values;
+    at = json.find('[', at) + 1;
+    while (at < json.size() && json[at] != ']') {
+        size_t used = 0;
+        values.push_back(std::stoi(json.substr(at), &used));
+        at += used;
+        if (json[at] == ',') ++at;
+    }
+    return values;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override { testing_reset(); }
+};
+
+TEST_F(CommandLine, PreviewOfTheWorkedExample) {
+    const Outcome run = run_program("--preview 1201 --random 5,7");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"question\":\"\\n\\n\\n 4   -   2  = ??    \""), std::string::npos)
+        << run.out;
+    for (const char* field : {"\"lsg\":2,", "\"lsg2\":-1000000,", "\"box_count\":6,",
+                              "\"box_kind\":0,", "\"panel_layout\":0,", "\"decimals\":0,",
+                              "\"seconds\":10}"})
+        EXPECT_NE(run.out.find(field), std::string::npos) << field << " in " << run.out;
+    const std::vector<int> candidates = int_array(run.out, "candidates");
+    ASSERT_EQ(candidates.size(), 6u) << run.out;
+    EXPECT_EQ(std::set<int>(candidates.begin(), candidates.end()).size(), 6u) << run.out;
+    EXPECT_TRUE(std::set<int>(candidates.begin(), candidates.end()).count(2)) << run.out;
+    EXPECT_EQ(int_array(run.out, "candidates2").size(), 6u);
+    EXPECT_EQ(run.out.back(), '\n');
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one JSON object on one line";
+}
+
+TEST_F(CommandLine, PreviewPassesUmlautsThroughAndUsesTheTaskNumber) {
+    const Outcome run = run_program("--task-no 24 --preview 2307 --random 6");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"question\":\"\\n\\n\\n Die Hälfte von 14 = ??     \""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"lsg\":7,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"seconds\":15}"), std::string::npos) << run.out;
+}
+
+TEST_F(CommandLine, PreviewSavesTheMainAreaAsPng) {
+    const std::string png = ::testing::TempDir() + "zifflor_cli_preview.png";
+    std::remove(png.c_str());
+    const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
+}
+
+TEST_F(CommandLine, VersionNamesTheProgram) {
+    const Outcome run = run_program("--version");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "zifflor " ZIFFLOR_VERSION "\n");
+}
+
+TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
+    const char* bad[] = {
+        "--preview 1104",                   // no such task type
+        "--preview 13101",
+        "--preview",                        // value missing
+        "--preview 12x1",                   // not a number
+        "--preview 1201 --random 5,x",
+        "--preview 1201 --random 5,,7",
+        "--preview 1201 --random 40000",    // beyond what the generator yields
+        "--preview 1201 --random",
+        "--preview 1201 --task-no 25",
+        "--preview 1201 --task-no 0",
+        "--random 5,7",                     // belongs to a preview
+        "--frobnicate",
+        "extra",
+        "--data /nonexistent/zifflor-data --preview 1201",
+        "--data /nonexistent/zifflor-data",
+    };
+    for (const char* arguments : bad) {
+        const Outcome run = run_program(arguments);
+        EXPECT_EQ(run.exit_code, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        ASSERT_FALSE(run.err.empty()) << arguments;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// generate_task's entry and dispatch, the draw helper, and whole tasks as the run makes them.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "run/run.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "tasks/draw.h"
+#include "tasks/tasks.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_reset();
+        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+        fill_task_tables();
+        fill_seconds_per_task();
+        game.task_count = 12;
+        game.right_count = 0;
+        game.task_no = 1;
+    }
+};
+
+TEST_F(Catalogue, SuccessRatioIsRefreshedBeforeTheTask) {
+    game.right_count = 3;
+    script_random({0, 0});
+    generate_task(1101);
+    EXPECT_DOUBLE_EQ(game.success_ratio, 0.25);
+}
+
+TEST_F(Catalogue, SuccessRatioIsZeroWithoutTasks) {
+    game.success_ratio = 0.5;
+    game.task_count = 0;
+    game.right_count = 3;
+    script_random({0, 0});
+    generate_task(1101);
+    EXPECT_EQ(game.success_ratio, 0.0);
+}
+
+TEST_F(Catalogue, IdWithoutTypeChangesNothingButTheSuccessRatio) {
+    for (int id : {1104, 1205, 1308, 2104, 1100, 2000, 0, -1101}) {
+        game.right_count = 6;
+        game.success_ratio = 0.0;
+        game.lsg[1] = 41;
+        game.lsg2[1] = no_second_solution;
+        game.lsg3[1] = 42;
+        game.lsg_real[1] = 4.5;
+        game.box_kind = 0;
+        game.panel_layout = 0;
+        game.box_count = 6;
+        script_random({1, 2, 3});
+        clear_transcript();
+        generate_task(id);
+        EXPECT_DOUBLE_EQ(game.success_ratio, 0.5) << id;
+        EXPECT_FALSE(task_type_exists(id)) << id;
+        EXPECT_EQ(game.lsg[1], 41) << id;
+        EXPECT_EQ(game.lsg2[1], no_second_solution) << id;
+        EXPECT_EQ(game.lsg3[1], 42) << id;
+        EXPECT_EQ(game.lsg_real[1], 4.5) << id;
+        EXPECT_EQ(game.box_kind, 0) << id;
+        EXPECT_EQ(game.panel_layout, 0) << id;
+        EXPECT_EQ(game.box_count, 6) << id;
+        EXPECT_EQ(transcript(), "") << id;
+        EXPECT_EQ(scripted_random_left(), 3) << id << " draws nothing";
+    }
+}
+
+TEST_F(Catalogue, EveryTaskNumberOfLevelsOneAndTwoHasItsType) {
+    for (int level = 1; level <= 2; ++level)
+        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+            const int count = game.task_type_count[level][difficulty];
+            for (int n = 1; n <= count; ++n)
+                EXPECT_TRUE(task_type_exists(level * 1000 + difficulty * 100 + n)) << n;
+            EXPECT_FALSE(task_type_exists(level * 1000 + difficulty * 100 + count + 1));
+        }
+}
+
+TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
+    struct RangeCase {
+        int m, n;
+        std::vector<int> values, expected;
+    };
+    const RangeCase cases[] = {
+        {1, 3, {0, 1, 2, 3}, {1, 2, 3, 1}},
+        {0, 3, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 0}},
+        {20, 30, {0, 10, 11, 32767}, {20, 30, 20, 20 + 32767 % 11}},
+    };
+    for (const RangeCase& c : cases) {
+        script_random(c.values);
+        for (int expected : c.expected) EXPECT_EQ(draw(c.m, c.n), expected) << c.m << ".." << c.n;
+    }
+}
+
+// The run's presets before a task, then the case of its level and difficulty.
+void prepare_as_the_run_does(int level, int difficulty, int n, int task_no) {
+    game.level = level;
+    game.difficulty = difficulty;
+    game.box_width = 120;
+    game.wide_box_width = 150;
+    game.decimals = 0;
+    game.task_no = task_no;
+    game.lsg2[task_no] = no_second_solution;
+    game.panel_layout = 0;
+    game.box_kind = 0;
+    game.box_count = 6;
+    game.current_task = n;
+    prepare_task();
+}
+
+TEST_F(Catalogue, SolutionIsAlwaysAmongTheBoxes) {
+    constexpr int seeds_per_type = 80;
+    std::mt19937 generator(20240611);
+    std::uniform_int_distribution<int> random_value(0, 32767);
+    int tasks = 0;
+    for (int level = 1; level <= 2; ++level)
+        for (int difficulty = 1; difficulty <= 3; ++difficulty)
+            for (int n = 1; n <= game.task_type_count[level][difficulty]; ++n)
+                for (int seed = 0; seed < seeds_per_type; ++seed) {
+                    std::vector<int> values(48);
+                    for (int& v : values) v = random_value(generator);
+                    script_random(values);
+                    const int task_no = seed % 24 + 1;
+                    prepare_as_the_run_does(level, difficulty, n, task_no);
+                    ASSERT_EQ(game.current_task, level * 1000 + difficulty * 100 + n);
+                    ASSERT_GE(game.box_count, 1);
+                    ASSERT_LE(game.box_count, max_slots);
+                    bool found = false;
+                    for (int j = 1; j <= game.box_count; ++j)
+                        found = found || game.candidates[task_no][j] == game.lsg[task_no];
+                    ASSERT_TRUE(found) << game.current_task << " seed " << seed << " lsg "
+                                       << game.lsg[task_no];
+                    ++tasks;
+                }
+    EXPECT_EQ(tasks, 28 * seeds_per_type);
+}
+
+}  // namespace
