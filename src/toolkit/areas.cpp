@@ -1,0 +1,272 @@
+// Drawing areas: each an off-screen picture that a child widget of the window paints once the
+// area is shown; pixels, lines, rectangles and discs go to the current drawing target.
+#include "toolkit/internal.h"
+#include "toolkit/keylist.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Area;
+
+// Paints the area's shown picture; clicks and pointer moves go through to the window.
+class AreaWidget : public QWidget {
+public:
+    AreaWidget(QWidget* parent, const Area* area) : QWidget(parent), area_(area) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Area* area_;
+};
+
+struct Area {
+    int x = 0;                         // place in the window
+    int y = 0;
+    int background = 0xffffff;         // 0xRRGGBB
+    int font_id = 0;                   // 0: the default font
+    QImage picture;                    // off-screen, every drawing call goes here
+    QImage shown;                      // what the widget paints; a copy made by show_area
+    QPointer<AreaWidget> widget;       // null without a window
+};
+
+void AreaWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, area_->shown);
+}
+
+std::vector<std::unique_ptr<Area>> areas;  // index: area id − 1
+Area* current_area = nullptr;
+
+// The drawing target in plain statics, so that set_pixel is one bounds check and one store.
+QImage* target = nullptr;
+uint32_t* target_bits = nullptr;
+size_t target_stride = 0;              // pixels per row of storage
+int target_width = 0;
+int target_height = 0;
+
+int pen_x = 0;
+int pen_y = 0;
+
+Area* find_area(const DisplayArea& area) {
+    if (area.id < 1 || static_cast<size_t>(area.id) > areas.size()) return nullptr;
+    return areas[static_cast<size_t>(area.id) - 1].get();
+}
+
+uint32_t opaque(int colour) {
+    return 0xff000000u | (static_cast<uint32_t>(colour) & 0xffffffu);
+}
+
+void ensure_widget(Area& record) {
+    QWidget* surface = window_surface();
+    if (!surface) return;
+    if (!record.widget || record.widget->parentWidget() != surface) {
+        delete record.widget.data();
+        record.widget = new AreaWidget(surface, &record);
+    }
+    record.widget->setGeometry(record.x, record.y, record.picture.width(), record.picture.height());
+    record.widget->show();
+}
+
+void show_record(Area& record) {
+    if (record.shown.size() == record.picture.size() && !record.picture.isNull())
+        std::memcpy(record.shown.bits(), record.picture.constBits(),
+                    static_cast<size_t>(record.picture.sizeInBytes()));
+    else
+        record.shown = record.picture.copy();
+    ensure_widget(record);
+    if (record.widget) record.widget->update();
+}
+
+// One row of the target from column x0 up to, not including, x1 (both already clipped).
+void fill_span(int y, int x0, int x1, int colour) {
+    if (x0 >= x1) return;
+    std::fill_n(target_bits + static_cast<size_t>(y) * target_stride + x0, x1 - x0, opaque(colour));
+}
+
+int clipped(int64_t value, int limit) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, limit));
+}
+
+int64_t whole_square_root(int64_t value) {
+    int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root > 0 && root * root > value) --root;
+    while ((root + 1) * (root + 1) <= value) ++root;
+    return root;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the drawing target
+
+QImage* drawing_target() {
+    return target;
+}
+
+void set_drawing_target(QImage* image) {
+    target = image;
+    if (!image || image->isNull()) {
+        target_bits = nullptr;
+        target_stride = 0;
+        target_width = 0;
+        target_height = 0;
+        return;
+    }
+    target_bits = reinterpret_cast<uint32_t*>(image->bits());  // detaches a shared picture once
+    target_stride = static_cast<size_t>(image->bytesPerLine()) / sizeof(uint32_t);
+    target_width = image->width();
+    target_height = image->height();
+}
+
+int current_area_font() {
+    return current_area ? current_area->font_id : 0;
+}
+
+void set_current_area_font(int font_id) {
+    if (current_area) current_area->font_id = font_id;
+}
+
+// ---------------------------------------------------------------- areas
+
+void open_area(DisplayArea& area, const char* keys, ...) {
+    va_list args;
+    va_start(args, keys);
+    const KeyList list = parse_key_list(format_text(keys, args));
+    va_end(args);
+
+    Area* record = find_area(area);
+    if (!record) {
+        areas.push_back(std::make_unique<Area>());
+        record = areas.back().get();
+        area.id = static_cast<int>(areas.size());
+    }
+    record->x = list.x;
+    record->y = list.y;
+    record->background = list.has_background ? list.background : 0xffffff;
+    record->picture = QImage(std::max(list.xs, 0), std::max(list.ys, 0), QImage::Format_RGB32);
+    record->picture.fill(opaque(record->background));
+    current_area = record;
+    set_drawing_target(&record->picture);
+    show_record(*record);
+}
+
+void select_area(const DisplayArea& area) {
+    current_area = find_area(area);
+    set_drawing_target(current_area ? &current_area->picture : nullptr);
+}
+
+void show_area(const DisplayArea& area) {
+    if (Area* record = find_area(area)) show_record(*record);
+}
+
+void show_current_area() {
+    if (current_area) show_record(*current_area);
+}
+
+void clear_area(int colour) {
+    if (!target || target->isNull()) return;
+    target->fill(opaque(colour));
+    set_drawing_target(target);
+}
+
+// ---------------------------------------------------------------- pixels and shapes
+
+void set_pixel(int x, int y, int colour) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(target_width) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(target_height))
+        return;
+    target_bits[static_cast<size_t>(y) * target_stride + static_cast<unsigned>(x)] = opaque(colour);
+}
+
+int get_pixel(int x, int y) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(target_width) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(target_height))
+        return -1;
+    return static_cast<int>(target_bits[static_cast<size_t>(y) * target_stride + static_cast<unsigned>(x)] &
+                            0xffffffu);
+}
+
+void draw_line(int x1, int y1, int x2, int y2, int colour) {
+    pen_x = x2;
+    pen_y = y2;
+    // A line wholly beside the target draws nothing, however long it is.
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= target_width && x2 >= target_width) ||
+        (y1 >= target_height && y2 >= target_height))
+        return;
+    int64_t x = x1, y = y1;
+    const int64_t dx = std::abs(int64_t{x2} - x1), dy = -std::abs(int64_t{y2} - y1);
+    const int step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
+    int64_t error = dx + dy;
+    for (;;) {
+        set_pixel(static_cast<int>(x), static_cast<int>(y), colour);
+        if (x == x2 && y == y2) break;
+        const int64_t doubled = 2 * error;
+        if (doubled >= dy) { error += dy; x += step_x; }
+        if (doubled <= dx) { error += dx; y += step_y; }
+    }
+}
+
+void line_to(int x, int y, int colour) {
+    draw_line(pen_x, pen_y, x, y, colour);
+}
+
+void fill_rect(int x, int y, int w, int h, int colour) {
+    if (w <= 0 || h <= 0) return;
+    const int x0 = clipped(x, target_width), x1 = clipped(int64_t{x} + w, target_width);
+    const int y0 = clipped(y, target_height), y1 = clipped(int64_t{y} + h, target_height);
+    for (int row = y0; row < y1; ++row) fill_span(row, x0, x1, colour);
+}
+
+void fill_disc(int x, int y, int r, int colour) {
+    if (r < 0) return;
+    const int64_t radius_squared = int64_t{r} * r;
+    const int y0 = clipped(int64_t{y} - r, target_height), y1 = clipped(int64_t{y} + r + 1, target_height);
+    for (int row = y0; row < y1; ++row) {
+        const int64_t dy = int64_t{row} - y;
+        const int64_t half_width = whole_square_root(radius_squared - dy * dy);
+        fill_span(row, clipped(int64_t{x} - half_width, target_width),
+                  clipped(int64_t{x} + half_width + 1, target_width), colour);
+    }
+}
+
+// ---------------------------------------------------------------- seams
+
+int area_pixel(const DisplayArea& area, int x, int y) {
+    const Area* record = find_area(area);
+    if (!record || !record->picture.valid(x, y)) return -1;
+    return static_cast<int>(record->picture.pixel(x, y) & 0xffffffu);
+}
+
+bool save_area_png(const DisplayArea& area, const char* path) {
+    const Area* record = find_area(area);
+    if (!record || record->picture.isNull() || !path) return false;
+    return record->picture.save(QString::fromUtf8(path), "PNG");
+}
+
+void reset_drawing() {
+    for (const std::unique_ptr<Area>& record : areas) delete record->widget.data();
+    areas.clear();
+    current_area = nullptr;
+    set_drawing_target(nullptr);
+    pen_x = 0;
+    pen_y = 0;
+    reset_images();
+    reset_random();
+}

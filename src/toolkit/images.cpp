@@ -1,0 +1,275 @@
+// Image files: the BMP image buffer and the picture reader (BMP, JPEG, PNG). A picture keeps its
+// true size, but never more than its top-left plane_columns × plane_rows part is decoded, so a
+// forged header cannot make the program allocate more than one picture plane's worth.
+#include "toolkit/internal.h"
+#include "toolkit/keylist.h"
+#include "toolkit/toolkit.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- BMP layout
+
+struct BmpLayout {
+    int64_t file_size = 0;
+    int64_t pixel_offset = 0;          // where the rows start
+    int header_size = 0;               // 12 (OS/2) or 40 and more
+    int64_t width = 0;
+    int64_t height = 0;                // rows, always positive
+    bool top_down = false;
+    int bits_per_pixel = 0;
+    uint32_t compression = 0;
+};
+
+uint32_t little_endian(const QByteArray& bytes, int at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+void put_little_endian(QByteArray& bytes, int at, int size, uint32_t value) {
+    for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+bool read_bmp_layout(QFile& file, BmpLayout& layout) {
+    if (!file.seek(0)) return false;
+    const QByteArray head = file.peek(26);
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
+    layout.file_size = file.size();
+    layout.pixel_offset = little_endian(head, 10, 4);
+    layout.header_size = static_cast<int>(little_endian(head, 14, 4));
+    if (layout.header_size == 12) {
+        layout.width = little_endian(head, 18, 2);
+        layout.height = little_endian(head, 20, 2);
+        layout.bits_per_pixel = static_cast<int>(little_endian(head, 24, 2));
+        return true;
+    }
+    const QByteArray info = file.peek(34);
+    if (layout.header_size < 40 || info.size() < 34) return false;
+    layout.width = static_cast<int32_t>(little_endian(info, 18, 4));
+    const int64_t height = static_cast<int32_t>(little_endian(info, 22, 4));
+    layout.top_down = height < 0;
+    layout.height = height < 0 ? -height : height;
+    layout.bits_per_pixel = static_cast<int>(little_endian(info, 28, 2));
+    layout.compression = little_endian(info, 30, 4);
+    return true;
+}
+
+bool rows_uncompressed(const BmpLayout& layout) {
+    return layout.compression == 0 || layout.compression == 3 || layout.compression == 6;
+}
+
+int64_t row_bytes(int64_t width, int bits_per_pixel) {
+    return (width * bits_per_pixel + 31) / 32 * 4;
+}
+
+// Truncated rows would be decoded as black without complaint; such a file counts as corrupt.
+bool rows_complete(const BmpLayout& layout) {
+    if (!rows_uncompressed(layout)) return true;  // the decoder judges compressed rows itself
+    return layout.pixel_offset + row_bytes(layout.width, layout.bits_per_pixel) * layout.height <=
+           layout.file_size;
+}
+
+// The top-left columns × rows of an uncompressed BMP as a BMP file of its own, read row by row.
+QByteArray clipped_bmp(QFile& file, const BmpLayout& layout, int columns, int rows) {
+    if (!file.seek(0)) return {};
+    QByteArray bmp = file.read(layout.pixel_offset);
+    if (bmp.size() != layout.pixel_offset) return {};
+    const int64_t old_stride = row_bytes(layout.width, layout.bits_per_pixel);
+    const int64_t new_stride = row_bytes(columns, layout.bits_per_pixel);
+    // Bottom-up files keep the picture's top rows at their end.
+    const int64_t first_row = layout.top_down ? 0 : layout.height - rows;
+    for (int r = 0; r < rows; ++r) {
+        if (!file.seek(layout.pixel_offset + (first_row + r) * old_stride)) return {};
+        const QByteArray row = file.read(new_stride);
+        if (row.size() != new_stride) return {};
+        bmp += row;
+    }
+    put_little_endian(bmp, 2, 4, static_cast<uint32_t>(bmp.size()));
+    if (layout.header_size == 12) {
+        put_little_endian(bmp, 18, 2, static_cast<uint32_t>(columns));
+        put_little_endian(bmp, 20, 2, static_cast<uint32_t>(rows));
+    } else {
+        put_little_endian(bmp, 18, 4, static_cast<uint32_t>(columns));
+        put_little_endian(bmp, 22, 4, static_cast<uint32_t>(layout.top_down ? -rows : rows));
+        put_little_endian(bmp, 34, 4, static_cast<uint32_t>(new_stride * rows));
+    }
+    return bmp;
+}
+
+// ---------------------------------------------------------------- decoding
+
+enum class Decoding {
+    failed,                            // not a picture, or a corrupt one
+    size_only,                         // too large to decode within the planes; the size is known
+    decoded,
+};
+
+// Raises the decoder's allocation limit just enough for the part that is decoded.
+struct AllocationLimit {
+    int previous = QImageReader::allocationLimit();
+    AllocationLimit(int columns, int rows) {
+        const int64_t bytes = int64_t{columns} * rows * 8;  // the widest pixel format is 8 bytes
+        QImageReader::setAllocationLimit(static_cast<int>(bytes / (1024 * 1024) + 1));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+};
+
+bool read_within_limit(QImageReader& reader, int columns, int rows, QImage& image) {
+    const AllocationLimit limit(columns, rows);
+    return reader.read(&image) && !image.isNull();
+}
+
+bool is_picture_format(const QByteArray& format) {
+    return format == "bmp" || format == "jpeg" || format == "png";
+}
+
+// Reads the file's true size and decodes at most its top-left part that fits the planes.
+Decoding decode_picture(const QString& path, bool bmp_only, QImage& image, QSize& size) {
+    QImageReader reader(path, bmp_only ? QByteArray("bmp") : QByteArray());
+    if (!reader.canRead() || !is_picture_format(reader.format())) return Decoding::failed;
+    size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0) return Decoding::failed;
+    const bool fits = size.width() <= plane_columns && size.height() <= plane_rows;
+    const int columns = std::min(size.width(), plane_columns);
+    const int rows = std::min(size.height(), plane_rows);
+    const Decoding unreadable = fits ? Decoding::failed : Decoding::size_only;
+
+    // A second handle on the file, so the decoder's own position stays untouched.
+    QFile file(path);
+    BmpLayout layout;
+    const bool bmp = reader.format() == "bmp";
+    if (bmp && (!file.open(QIODevice::ReadOnly) || !read_bmp_layout(file, layout) || !rows_complete(layout)))
+        return unreadable;
+    if (fits) return read_within_limit(reader, columns, rows, image) ? Decoding::decoded : Decoding::failed;
+    if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+        reader.setClipRect(QRect(0, 0, columns, rows));
+        return read_within_limit(reader, columns, rows, image) ? Decoding::decoded : unreadable;
+    }
+    if (!bmp || !rows_uncompressed(layout)) return unreadable;
+    QByteArray clipped = clipped_bmp(file, layout, columns, rows);
+    if (clipped.isEmpty()) return unreadable;
+    QBuffer buffer(&clipped);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader clipped_reader(&buffer, "bmp");
+    return read_within_limit(clipped_reader, columns, rows, image) ? Decoding::decoded : unreadable;
+}
+
+// ---------------------------------------------------------------- the records behind the handles
+
+struct LoadedImage {
+    QImage image;                      // RGB32; also a drawing target
+};
+std::vector<std::unique_ptr<LoadedImage>> loaded_images;  // index: buffer id − 1
+
+struct OpenPicture {
+    QImage image;                      // ARGB32, the decoded part
+    const uint32_t* bits = nullptr;
+    size_t stride = 0;                 // pixels per row of storage
+};
+std::vector<std::unique_ptr<OpenPicture>> open_pictures;  // index: reader id − 1
+
+template <typename Record>
+Record& record_for(std::vector<std::unique_ptr<Record>>& records, int& id) {
+    if (id < 1 || static_cast<size_t>(id) > records.size()) {
+        records.push_back(std::make_unique<Record>());
+        id = static_cast<int>(records.size());
+    }
+    return *records[static_cast<size_t>(id) - 1];
+}
+
+template <typename Record>
+Record* find_record(const std::vector<std::unique_ptr<Record>>& records, int id) {
+    if (id < 1 || static_cast<size_t>(id) > records.size()) return nullptr;
+    return records[static_cast<size_t>(id) - 1].get();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- image buffer
+
+bool load_image(ImageBuffer& buffer, const char* keys, ...) {
+    va_list args;
+    va_start(args, keys);
+    const KeyList list = parse_key_list(format_text(keys, args));
+    va_end(args);
+
+    LoadedImage& record = record_for(loaded_images, buffer.id);
+    const bool was_target = drawing_target() == &record.image;
+    QImage image;
+    QSize size;
+    const bool loaded = !list.load.empty() &&
+                        decode_picture(QString::fromStdString(list.load), true, image, size) == Decoding::decoded;
+    record.image = loaded ? image.convertToFormat(QImage::Format_RGB32) : QImage();
+    buffer.width = loaded ? size.width() : -1;
+    buffer.height = loaded ? size.height() : -1;
+    if (loaded || was_target) set_drawing_target(&record.image);
+    return loaded;
+}
+
+// Outside the picture (or with nothing loaded): -1, as get_pixel.
+int image_pixel(const ImageBuffer& buffer, int x, int y) {
+    const LoadedImage* record = find_record(loaded_images, buffer.id);
+    if (!record || !record->image.valid(x, y)) return -1;
+    const auto* row = reinterpret_cast<const uint32_t*>(record->image.constScanLine(y));
+    return static_cast<int>(row[x] & 0xffffffu);
+}
+
+// ---------------------------------------------------------------- picture reader
+
+bool open_picture(PictureReader& reader, const char* path_format, ...) {
+    va_list args;
+    va_start(args, path_format);
+    const std::string path = format_text(path_format, args);
+    va_end(args);
+
+    OpenPicture& record = record_for(open_pictures, reader.id);
+    record = OpenPicture{};
+    QImage image;
+    QSize size;
+    const Decoding result = decode_picture(QString::fromStdString(path), false, image, size);
+    if (result == Decoding::failed) {
+        reader.width = -1;
+        reader.height = -1;
+        return false;
+    }
+    if (result == Decoding::decoded) {
+        record.image = image.convertToFormat(QImage::Format_ARGB32);
+        record.bits = reinterpret_cast<const uint32_t*>(record.image.constBits());
+        record.stride = static_cast<size_t>(record.image.bytesPerLine()) / sizeof(uint32_t);
+    }
+    reader.width = size.width();
+    reader.height = size.height();
+    return true;
+}
+
+unsigned picture_pixel(const PictureReader& reader, int x, int y) {
+    const OpenPicture* record = find_record(open_pictures, reader.id);
+    if (!record || !record->bits || static_cast<unsigned>(x) >= static_cast<unsigned>(record->image.width()) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(record->image.height()))
+        return 0;
+    return record->bits[static_cast<size_t>(y) * record->stride + static_cast<unsigned>(x)];
+}
+
+void close_picture(PictureReader& reader) {
+    if (OpenPicture* record = find_record(open_pictures, reader.id)) *record = OpenPicture{};
+}
+
+void reset_images() {
+    loaded_images.clear();
+    open_pictures.clear();
+}
