@@ -6,6 +6,7 @@
 
 class QWidget;
 class QFont;
+class QPlainTextEdit;
 class QImage;
 
 // ---- text (format.cpp)
@@ -15,6 +16,45 @@ std::string format_text(const char* format, va_list args);
 // ---- mode and clock (events.cpp)
 bool in_test_mode();                  // started by testing_start
 double clock_now();                   // seconds; the manual clock in test mode
+
+// ---- event codes: disjoint ranges, never 0 (0 means the program is closing)
+constexpr int key_enter = 13;
+constexpr int key_backspace = 8;
+constexpr int first_named_key = 256;      // 256..511: keys without a Latin-1 code (arrows, F1…)
+constexpr int first_control_code = 1000;  // 1000..1999: the form's controls, by index
+constexpr int click_event = 2000;         // a left press into the window
+constexpr int move_event = 2001;          // the pointer moved (merged, see post_move_event)
+constexpr int first_timer_code = 3000;    // 3000..3999: repeat timers
+constexpr int last_timer_code = 3999;
+constexpr int busy_ring_limit = 32;       // timers skip a tick while more events wait
+
+// ---- events (events.cpp)
+void enter_test_mode();
+void post_event(int code);            // into the ring; dropped when the ring is full
+void post_move_event();               // merges with a move code already at the end of the ring
+void set_pointer(int x, int y);       // window coordinates
+void post_typed_key(int code);        // a key press: into the console line while it reads
+void request_close();                 // the window was closed: every wait ends
+// Waits until ready() holds or the program closes; true when ready. Test mode runs the idle
+// hook once and counts the program as closing when that did not make it ready.
+bool wait_until(bool (*ready)());
+
+// ---- program (window.cpp)
+void start_qt(int& argc, char** argv); // the application object and the quiet message handler
+void stop_qt();                        // tears every toolkit part down, then the application
+const std::string& current_window_title();
+
+// ---- form (form.cpp)
+QWidget* control_widget(const char* name);           // null when there is no such control
+QPlainTextEdit* terminal_widget(const char* name);   // null when there is no such terminal
+QPlainTextEdit* terminal_widget_by_id(int id);
+const char* control_name(int id);     // "" for an unknown id
+void reset_form();                    // forgets the controls (their widgets die with the window)
+
+// ---- console (terminal.cpp)
+bool console_reading();               // read_number waits for a line
+void console_type(int code);          // one typed character for the console line
+void reset_terminal();                // empty transcript, no console, nothing typed
 
 // ---- window (window.cpp)
 // The widget that holds the controls, the terminal and the drawing areas, in window
@@ -34,7 +74,9 @@ void set_current_area_font(int font_id);
 // The Qt font for a game font description ("arial28", "12x24", "Courier New,points=20,bold").
 QFont font_for_description(const char* desc);
 
-// ---- resets between tests (each subsystem forgets what it holds)
+// ---- resets between tests (each subsystem forgets what it holds). They run in this order:
+// reset_sound, reset_drawing (while the window and its surface still exist), reset_events,
+// reset_window (deletes the window with every child widget).
 void reset_events();
 void reset_window();
 void reset_drawing();                 // areas, images and readers, the random script and seed

@@ -1,0 +1,257 @@
+// The event ring, the clock, repeat timers, waits and the test mode.
+//
+// The game has its own loop: it pumps Qt only from next_event(), wait_seconds() and the
+// console's read. Qt's own exec() never runs, and the application is never told to exit
+// (an exit would make every later nested loop return at once).
+#include "toolkit/internal.h"
+#include "toolkit/testing.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int ring_size = 64;
+
+struct EventRing {
+    int codes[ring_size] = {};
+    int first = 0;                    // index of the oldest code
+    int count = 0;
+};
+
+struct TimerState {
+    bool running = false;
+    long long period_us = 0;
+    long long next_due_us = 0;        // manual clock of the next tick (test mode)
+    QTimer* qt_timer = nullptr;       // real mode only
+};
+
+bool test_mode = false;
+bool closing = false;
+EventRing ring;
+int pointer_x = 0;
+int pointer_y = 0;
+long long manual_us = 0;              // the manual clock, whole microseconds so ticks never drift
+std::function<void()> idle_hook;
+std::vector<double> waits;
+std::map<int, TimerState> timers;     // by timer code
+int next_timer_code = first_timer_code;
+
+int last_code() { return ring.codes[(ring.first + ring.count - 1) % ring_size]; }
+
+int take_code() {
+    const int code = ring.codes[ring.first];
+    ring.first = (ring.first + 1) % ring_size;
+    --ring.count;
+    return code;
+}
+
+void tick(int code) {
+    if (ring.count > busy_ring_limit) return;
+    post_event(code);
+}
+
+void delete_qt_timer(TimerState& timer) {
+    delete timer.qt_timer;
+    timer.qt_timer = nullptr;
+}
+
+// The running timer whose tick is due first (ties: the lower code); null when none runs.
+std::pair<const int, TimerState>* earliest_timer() {
+    std::pair<const int, TimerState>* earliest = nullptr;
+    for (auto& entry : timers) {
+        if (!entry.second.running) continue;
+        if (!earliest || entry.second.next_due_us < earliest->second.next_due_us) earliest = &entry;
+    }
+    return earliest;
+}
+
+void advance_manual_us(long long delta_us) {
+    const long long target = manual_us + std::max(0LL, delta_us);
+    for (auto* timer = earliest_timer(); timer && timer->second.next_due_us <= target;
+         timer = earliest_timer()) {
+        manual_us = timer->second.next_due_us;
+        timer->second.next_due_us += timer->second.period_us;
+        tick(timer->first);
+    }
+    manual_us = target;
+}
+
+long long to_us(double seconds) { return std::llround(seconds * 1e6); }
+
+// One round of Qt's events; blocks until something arrives.
+void pump_qt() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+int free_timer_code() {
+    for (int tries = 0; tries <= last_timer_code - first_timer_code; ++tries) {
+        const int code = next_timer_code;
+        next_timer_code = code == last_timer_code ? first_timer_code : code + 1;
+        if (!timers.count(code)) return code;
+    }
+    return last_timer_code;           // a thousand live timers: share the last code
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- mode and clock
+
+void enter_test_mode() { test_mode = true; }
+bool in_test_mode() { return test_mode; }
+
+double clock_now() {
+    if (test_mode) return static_cast<double>(manual_us) / 1e6;
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+int clock_seconds() { return static_cast<int>(std::floor(clock_now())); }
+
+// ---------------------------------------------------------------- the ring
+
+void post_event(int code) {
+    if (ring.count == ring_size) return;
+    ring.codes[(ring.first + ring.count) % ring_size] = code;
+    ++ring.count;
+}
+
+void post_move_event() {
+    if (ring.count > 0 && last_code() == move_event) return;
+    post_event(move_event);
+}
+
+void set_pointer(int x, int y) {
+    pointer_x = x;
+    pointer_y = y;
+}
+
+void post_typed_key(int code) {
+    if (console_reading()) console_type(code);
+    else post_event(code);
+}
+
+void request_close() { closing = true; }
+
+bool is_running() { return !closing; }
+int click_code() { return click_event; }
+int mouse_x() { return pointer_x; }
+int mouse_y() { return pointer_y; }
+
+int next_event() {
+    while (!closing && ring.count == 0) {
+        if (!test_mode) {
+            pump_qt();
+            continue;
+        }
+        if (idle_hook) idle_hook();
+        if (closing || ring.count > 0) break;
+        if (auto* timer = earliest_timer()) {
+            advance_manual_us(timer->second.next_due_us - manual_us);
+            continue;
+        }
+        closing = true;               // nothing was posted and nothing can happen any more
+    }
+    if (closing) return 0;
+    return take_code();
+}
+
+bool wait_until(bool (*ready)()) {
+    if (test_mode) {
+        if (!closing && !ready() && idle_hook) idle_hook();
+        if (!closing && !ready()) closing = true;
+        return !closing;
+    }
+    while (!closing && !ready()) pump_qt();
+    return !closing;
+}
+
+// ---------------------------------------------------------------- timers
+
+RepeatTimer::RepeatTimer() : code(free_timer_code()) { timers[code] = TimerState{}; }
+
+RepeatTimer::~RepeatTimer() {
+    stop_timer(*this);
+    timers.erase(code);
+}
+
+void start_timer(RepeatTimer& timer, int ms) {
+    TimerState& state = timers[timer.code];
+    const int period_ms = std::max(1, ms);   // a zero period would tick without end
+    state.running = true;
+    state.period_us = period_ms * 1000LL;
+    state.next_due_us = manual_us + state.period_us;
+    if (test_mode) return;
+    if (!state.qt_timer) {
+        state.qt_timer = new QTimer();
+        const int code = timer.code;
+        QObject::connect(state.qt_timer, &QTimer::timeout, [code] { tick(code); });
+    }
+    state.qt_timer->start(period_ms);
+}
+
+void stop_timer(RepeatTimer& timer) {
+    auto found = timers.find(timer.code);
+    if (found == timers.end()) return;
+    found->second.running = false;
+    delete_qt_timer(found->second);
+}
+
+// ---------------------------------------------------------------- waits
+
+void wait_seconds(double s) {
+    if (test_mode) {
+        waits.push_back(s);
+        if (s > 0 && !closing) advance_manual_us(to_us(s));
+        return;
+    }
+    if (!(s > 0) || closing) return;
+    const long long wait_ms = std::llround(s * 1000.0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer wake;                      // makes the blocking pump return at the end of the wait
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(std::min<long long>(wait_ms, 1LL << 30)));
+    while (!closing && elapsed.elapsed() < wait_ms) pump_qt();
+}
+
+// ---------------------------------------------------------------- reset and test seams
+
+void reset_events() {
+    for (auto& entry : timers) {
+        entry.second.running = false;
+        delete_qt_timer(entry.second);
+    }
+    ring = EventRing{};
+    closing = false;
+    pointer_x = pointer_y = 0;
+    manual_us = 0;
+    idle_hook = nullptr;
+    waits.clear();
+}
+
+double manual_clock() { return static_cast<double>(manual_us) / 1e6; }
+void advance_clock(double seconds) { advance_manual_us(to_us(seconds)); }
+
+void post_click(int x, int y) {
+    set_pointer(x, y);
+    post_event(click_event);
+}
+
+void post_move(int x, int y) {
+    set_pointer(x, y);
+    post_move_event();
+}
+
+void post_key(int code) { post_typed_key(code); }
+void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
+void close_program() { request_close(); }
+std::vector<double> wait_log() { return waits; }
+int pending_events() { return ring.count; }

@@ -1,0 +1,74 @@
+// The test seams that reach the window, the form and the terminal (the event seams live
+// with the ring in events.cpp).
+#include "toolkit/testing.h"
+
+#include "toolkit/internal.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cstdlib>
+
+void testing_start(int& argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    enter_test_mode();
+    start_qt(argc, argv);
+}
+
+void testing_reset() {
+    reset_sound();
+    reset_drawing();
+    reset_events();
+    reset_window();
+}
+
+void post_control(const char* name) {
+    const Control control = find_control(name);
+    if (control.id) post_event(first_control_code + control.id - 1);
+}
+
+void post_text(const char* line) {
+    for (const char* c = line ? line : ""; *c; ++c) console_type(static_cast<unsigned char>(*c));
+    console_type(key_enter);
+}
+
+void set_control_value(const char* name, int value) {
+    auto* spin = qobject_cast<QSpinBox*>(control_widget(name));
+    if (!spin) return;
+    const QSignalBlocker quiet(spin);
+    spin->setValue(value);
+}
+
+std::string transcript() { return terminal_transcript(); }
+void clear_transcript() { clear_terminal_transcript(); }
+
+std::string terminal_text(const char* name) {
+    const QPlainTextEdit* terminal = terminal_widget(name);
+    return terminal ? terminal->toPlainText().toStdString() : std::string();
+}
+
+std::string window_title() { return current_window_title(); }
+int window_width() { return window_surface() ? window_surface()->width() : 0; }
+int window_height() { return window_surface() ? window_surface()->height() : 0; }
+
+bool control_rect(const char* name, int& x, int& y, int& w, int& h) {
+    const QWidget* widget = control_widget(name);
+    if (!widget || !window_surface()) return false;
+    const QPoint origin = widget->mapTo(window_surface(), QPoint(0, 0));
+    x = origin.x();
+    y = origin.y();
+    w = widget->width();
+    h = widget->height();
+    return true;
+}
+
+std::string control_text(const char* name) {
+    const QWidget* widget = control_widget(name);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) return spin->text().toStdString();
+    return {};
+}
