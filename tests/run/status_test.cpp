@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/game_state.h"
+#include "support/player.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class StatusTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_reset();
+        reset_game();
+    }
+};
+
+using Pixels = std::vector<int>;
+
+Pixels pixels_of(const DisplayArea& area, int w, int h) {
+    Pixels pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(area_pixel(area, x, y));
+    return pixels;
+}
+
+// The grade box as it looks with these texts printed over each other.
+Pixels grade_with(const std::vector<const char*>& texts) {
+    DisplayArea reference;
+    open_area(reference, "x=0,y=0,xs=40,ys=24,backgroundcolor=yellow");
+    fill_rect(0, 0, 40, 24, rgb(255, 255, 0));
+    for (const char* text : texts) print_text(10, 5, 0, text);
+    return pixels_of(reference, 40, 24);
+}
+
+int count_of(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+int sounds_under(const std::string& prefix) {
+    int count = 0;
+    for (const std::string& path : sound_log())
+        if (path.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+PlayerSession session_of(int tasks, std::vector<Answer> answers, Answer rest = Answer::right) {
+    PlayerSession session;
+    session.task_count = tasks;
+    session.answers = std::move(answers);
+    session.rest = rest;
+    session.before_start = [] { game.sound_on = -1; };
+    return session;
+}
+
+// Wrong answers at these picks (0-based), right ones elsewhere.
+std::vector<Answer> wrong_at(std::vector<int> picks, int tasks) {
+    std::vector<Answer> answers(static_cast<size_t>(tasks), Answer::right);
+    for (int pick : picks) answers[static_cast<size_t>(pick)] = Answer::wrong;
+    return answers;
+}
+
+// ---------------------------------------------------------------- grade and bars
+
+TEST_F(StatusTest, GradeRisesThroughAFaultlessRun) {
+    std::vector<Pixels> grades;       // after tasks 0..12
+    PlayerSession session = session_of(12, {});
+    session.before_pick = [&] { grades.push_back(pixels_of(game.grade_area, 40, 24)); };
+    session.after_run = [&] { grades.push_back(pixels_of(game.grade_area, 40, 24)); };
+    play_session(session);
+    ASSERT_EQ(grades.size(), 13u);
+    ASSERT_NE(grade_with({" 2  "}), grade_with({}));
+    ASSERT_NE(grade_with({" 2  ", " 2 +"}), grade_with({" 2  "}));
+
+    const std::vector<std::vector<const char*>> expected = {
+        {}, {}, {}, {}, {}, {}, {}, {},            // nothing until r reaches 0.6
+        {" 3  "}, {" 3  ", " 3 +"}, {" 2  "}, {" 2  ", " 2 +"}, {" 1  "},
+    };
+    for (size_t i = 0; i < grades.size(); ++i) EXPECT_EQ(grades[i], grade_with(expected[i])) << i;
+    EXPECT_EQ(count_of(transcript(), "\n\n Note: 1 SUPER ! "), 1);
+    EXPECT_EQ(game.right_count, 12);
+    EXPECT_EQ(game.wrong_count, 0);
+    EXPECT_EQ(game.task_no, 13);
+    EXPECT_EQ(area_pixel(game.progress_area, 314, 12), rgb(0, 0, 255));
+    EXPECT_EQ(area_pixel(game.right_area, 195, 12), rgb(100, 255, 100));
+    EXPECT_EQ(area_pixel(game.wrong_area, 0, 12), rgb(240, 240, 255));
+}
+
+TEST_F(StatusTest, OneWrongAnswerEndsWithTwoPlus) {
+    PlayerSession session = session_of(12, wrong_at({2}, 12));
+    play_session(session);
+    EXPECT_EQ(pixels_of(game.grade_area, 40, 24), grade_with({" 2  ", " 2 +"}));
+    EXPECT_EQ(count_of(transcript(), "SUPER"), 0);
+    EXPECT_EQ(game.wrong_count, 1);
+    EXPECT_EQ(game.right_count, 11);
+    // 1 · 196 / 12 = 16.33: sixteen columns
+    EXPECT_EQ(area_pixel(game.wrong_area, 15, 12), rgb(255, 100, 0));
+    EXPECT_NE(area_pixel(game.wrong_area, 16, 12), rgb(255, 100, 0));
+}
+
+TEST_F(StatusTest, ShortRunsDrawNoGrade) {
+    PlayerSession session = session_of(5, {}, Answer::escape);
+    play_session(session);
+    EXPECT_EQ(pixels_of(game.grade_area, 40, 24), grade_with({}));
+}
+
+TEST_F(StatusTest, EscapeCountsAsRight) {
+    std::vector<int> right_bar;       // right-bar pixel at column 64 before tasks 1..3
+    PlayerSession session = session_of(3, {}, Answer::escape);
+    session.before_pick = [&] { right_bar.push_back(area_pixel(game.right_area, 64, 12)); };
+    play_session(session);
+    const int green = rgb(100, 255, 100);
+    EXPECT_EQ(right_bar, (std::vector<int>{rgb(240, 240, 255), green, green}));
+    EXPECT_EQ(area_pixel(game.right_area, 195, 12), green);
+    EXPECT_EQ(game.right_count, 3);
+    EXPECT_EQ(game.wrong_count, 0);
+}
+
+TEST_F(StatusTest, OneTaskDrawsNoBarsAndNeverEndsEarly) {
+    PlayerSession session = session_of(1, {Answer::wrong});
+    play_session(session);
+    EXPECT_EQ(game.task_no, 2);
+    EXPECT_EQ(game.wrong_count, 1);
+    EXPECT_EQ(area_pixel(game.progress_area, 0, 12), rgb(250, 250, 255));
+    EXPECT_EQ(area_pixel(game.wrong_area, 0, 12), rgb(240, 240, 255));
+    EXPECT_EQ(area_pixel(game.right_area, 0, 12), rgb(240, 240, 255));
+}
+
+TEST_F(StatusTest, TimeBarGrowsThenTurnsRed) {
+    std::vector<int> bar_end;         // time-bar pixels at columns 146 and 147 before task 2
+    PlayerSession session = session_of(2, {}, Answer::escape);
+    session.before_pick = [&] {
+        bar_end.push_back(area_pixel(game.time_area, 146, 12));
+        bar_end.push_back(area_pixel(game.time_area, 147, 12));
+        advance_clock(15);
+    };
+    play_session(session);
+    ASSERT_EQ(bar_end.size(), 4u);
+    // 15 of 20 seconds: 147 columns
+    EXPECT_EQ(bar_end[2], rgb(0, 100, 0));
+    EXPECT_NE(bar_end[3], rgb(0, 100, 0));
+    // 30 of 20 seconds: the banner, and the run went on
+    EXPECT_EQ(game.elapsed_seconds, 0);    // reset after the run
+    EXPECT_EQ(area_pixel(game.time_area, 0, 0), rgb(200, 0, 0));
+    EXPECT_EQ(area_pixel(game.time_area, 195, 23), rgb(200, 0, 0));
+    const Pixels banner = pixels_of(game.time_area, 196, 24);
+    EXPECT_NE(std::find(banner.begin(), banner.end(), 0), banner.end());
+    EXPECT_EQ(game.task_no, 3);
+}
+
+// ---------------------------------------------------------------- outcomes
+
+struct EarlyEndCase {
+    std::vector<int> wrong_picks;
+    int task_no;      // after the run
+    int picks;
+    bool game_over;
+};
+
+TEST_F(StatusTest, TooManyWrongAnswersEndTheRun) {
+    const EarlyEndCase cases[] = {
+        {{0, 1, 2, 3, 4, 5}, 7, 6, true},
+        {{0, 1, 2, 3, 4}, 13, 12, false},
+        {{1, 3, 5, 7, 9, 11}, 13, 12, false},   // the sixth comes with the last task
+    };
+    for (const EarlyEndCase& c : cases) {
+        testing_reset();
+        reset_game();
+        PlayerSession session = session_of(12, wrong_at(c.wrong_picks, 12));
+        session.before_start = [] { game.sound_on = 1; };
+        play_session(session);
+        EXPECT_EQ(game.task_no, c.task_no);
+        EXPECT_EQ(session.picks, c.picks);
+        EXPECT_EQ(count_of(transcript(), "\n\n\n\n GAME OVER \n Zu viele Fehler! \n  "), c.game_over ? 1 : 0);
+        if (c.game_over) { EXPECT_EQ(sounds_under("sound/GESCHAFFT/"), 0); }
+    }
+}
+
+struct KeepItUpCase {
+    int tasks;
+    std::vector<int> wrong_picks;
+    std::vector<int> at_tasks;
+};
+
+TEST_F(StatusTest, EncouragementShortlyBeforeTheEnd) {
+    const KeepItUpCase cases[] = {
+        {12, {}, {8, 9}},
+        {12, {2}, {8, 9}},
+        {12, {2, 4}, {}},
+        {9, {}, {6}},
+        {5, {}, {}},
+    };
+    for (const KeepItUpCase& c : cases) {
+        testing_reset();
+        reset_game();
+        std::vector<int> at;
+        int heard = 0;
+        PlayerSession session = session_of(c.tasks, wrong_at(c.wrong_picks, c.tasks));
+        session.before_pick = [&] {   // sound off: played all the same
+            const int now = sounds_under("sound/WEIERSO/weiterso-");
+            if (now > heard) at.push_back(game.task_no);
+            heard = now;
+        };
+        play_session(session);
+        EXPECT_EQ(at, c.at_tasks) << c.tasks;
+    }
+}
+
+struct OutcomeCase {
+    int tasks;
+    std::vector<int> wrong_picks;
+    int sound_on;
+    bool champion;
+    bool finished;
+};
+
+TEST_F(StatusTest, TheEndOfARun) {
+    const OutcomeCase cases[] = {
+        {19, {}, 1, true, false},
+        {12, {}, 1, false, true},
+        {20, {3}, 1, false, false},
+        {12, {0, 1, 2, 3, 4, 5}, 1, false, false},   // game over
+        {12, {}, -1, false, false},
+    };
+    for (const OutcomeCase& c : cases) {
+        testing_reset();
+        reset_game();
+        PlayerSession session = session_of(c.tasks, wrong_at(c.wrong_picks, c.tasks));
+        session.before_start = [&] { game.sound_on = c.sound_on; };
+        play_session(session);
+        SCOPED_TRACE(c.tasks);
+        const int champions = sounds_under("sound/CHAMPION/champion-") -
+                              sounds_under("sound/CHAMPION/champion-a");
+        EXPECT_EQ(champions, c.champion ? 1 : 0);
+        EXPECT_EQ(count_of(transcript(), "YOU ARE THE CHAMPION"), c.champion ? 1 : 0);
+        EXPECT_EQ(sounds_under("sound/GESCHAFFT/geschafft"), c.finished ? 1 : 0);
+        EXPECT_EQ(count_of(transcript(), "\n\n neu starten ? \n  "), 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "support/player.h"
+
+#include <string>
+
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+// Window point inside the box of column j (1-based) of a row with the given step.
+void click_box(int j, int step, int y) {
+    post_click(game.main_area_x + step * (j - 1) + step / 2, game.main_area_y + y);
+}
+
+// The box among 1..boxes whose value matches (or, for a wrong answer, differs); 1 if none.
+template <typename Value>
+int box_with(const Value* row, Value solution, int boxes, bool matching) {
+    for (int j = 1; j <= boxes; ++j)
+        if ((row[j] == solution) == matching) return j;
+    return 1;
+}
+
+// A box number other than the right one.
+int other_box(int right_box, int boxes) {
+    return right_box == 1 ? boxes : 1;
+}
+
+int count_of(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+void start_run(PlayerSession& session) {
+    if (session.before_start) session.before_start();
+    set_control_value("udStufe", session.level);
+    set_control_value("udSchwierigkeit", session.difficulty);
+    set_control_value("udAnzahlAufgaben", session.task_count);
+    post_control("btStart");
+}
+
+}  // namespace
+
+void reset_game() {
+    static const GameState fresh{};
+    game = fresh;
+}
+
+void post_answer(Answer answer) {
+    if (answer == Answer::escape) {
+        post_key(key_escape);
+        return;
+    }
+    const int t = game.task_no;
+    const bool right = answer == Answer::right;
+    const int boxes = game.box_count < 1 ? 1 : game.box_count > max_slots ? max_slots : game.box_count;
+    if (game.panel_layout >= 4) {
+        click_box(right ? game.lsg[t] : other_box(game.lsg[t], 6), game.wide_box_width, 50);
+    } else if (game.panel_layout == 2 || game.panel_layout == 3) {
+        const int shown = game.panel_layout == 2 ? 3 : 4;
+        click_box(right ? game.lsg[t] : other_box(game.lsg[t], shown), game.box_width, 25);
+    } else if (game.box_kind == 4 || game.box_kind == 5) {
+        click_box(box_with(game.candidates_real[t], game.lsg_real[t], boxes, right),
+                  game.wide_box_width, 25);
+    } else if (game.box_kind == 1 && game.picks == 1) {
+        click_box(box_with(game.candidates2[t], game.lsg2[t], boxes, right), game.box_width, 75);
+    } else {
+        click_box(box_with(game.candidates[t], game.lsg[t], boxes, right), game.box_width, 25);
+    }
+}
+
+void play_session(PlayerSession& session) {
+    bool in_run = false;
+    int runs_started = 0;
+    set_idle_hook([&] {
+        if (in_run && count_of(transcript(), "neu starten ?") > session.runs_done) {
+            in_run = false;
+            ++session.runs_done;
+            if (session.after_run) session.after_run();
+        }
+        if (in_run) {
+            if (session.before_pick) session.before_pick();
+            const size_t k = static_cast<size_t>(session.picks++);
+            post_answer(k < session.answers.size() ? session.answers[k] : session.rest);
+        } else if (runs_started < session.runs) {
+            ++runs_started;
+            in_run = true;
+            start_run(session);
+        } else {
+            close_program();
+        }
+    });
+    game_main();
+    set_idle_hook(nullptr);
+}

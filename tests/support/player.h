@@ -1,0 +1,34 @@
+// A scripted player for whole sessions: it presses START with chosen settings, answers every
+// pick through the window (the box holding the solution, another box, or Escape) and closes the
+// program when its runs are over.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+enum class Answer { right, wrong, escape };
+
+// Posts the input that answers the pick now awaited for task game.task_no: a click into the
+// box that holds the solution (right) or into one that does not (wrong), or Escape.
+void post_answer(Answer answer);
+
+struct PlayerSession {
+    int level = 1;
+    int difficulty = 1;
+    int task_count = 12;
+    int runs = 1;                              // START is pressed this often
+    std::vector<Answer> answers;               // one per pick, in order; then `rest`
+    Answer rest = Answer::right;
+    std::function<void()> before_start;        // after start-up (controls exist), before START
+    std::function<void()> before_pick;         // the previous task's status is drawn by now
+    std::function<void()> after_run;           // the run has printed its last line
+
+    int picks = 0;                             // picks answered so far
+    int runs_done = 0;
+};
+
+// Back to the all-zero GameState of program start (tests share the one global record).
+void reset_game();
+
+// Installs the player as the idle hook and runs game_main to its end.
+void play_session(PlayerSession& session);
