@@ -18,8 +18,8 @@ int white() { return rgb(255, 255, 255); }
 using ClickHandler = bool (*)(int task, int x, int y);
 
 // Waits for a click that the handler takes. Every event restarts the reminder timer, so a
-// reminder comes only after that long without any event. False for Escape or closing.
-bool wait_for_pick(int task, ClickHandler handle_click) {
+// reminder comes only after that long without any event. Escape or closing ends it without one.
+void wait_for_pick(int task, ClickHandler handle_click) {
     RepeatTimer timer;
     while (is_running()) {
         start_timer(timer, reminder_ms + reminder_stage_ms * game.wait_stage);
@@ -30,12 +30,11 @@ bool wait_for_pick(int task, ClickHandler handle_click) {
         } else if (code == click_code()) {
             const int x = mouse_x() - game.main_area_x;
             const int y = mouse_y() - game.main_area_y;
-            if (handle_click(task, x, y)) return true;
+            if (handle_click(task, x, y)) return;
         } else if (code == key_escape) {
-            return false;
+            return;
         }
     }
-    return false;
 }
 
 // Box 1..6 whose column [step·(j−1) − left_reach, step·j] holds x, the lowest first; 0 for none.
