@@ -1,0 +1,134 @@
+// Reward pictures, the champion picture, the avatar and the logo: read into the picture planes,
+// then drawn into their areas one pixel at a time.
+#include "media/media.h"
+#include "answers/answers.h"
+#include "shell/game_state.h"
+
+#include <algorithm>
+
+namespace {
+
+// A picture is stored only as far as the planes reach, and its stored size says so, so no
+// drawing ever reads past a plane. A size of -1 (nothing loaded) stays -1.
+int stored_columns(int width) { return std::min(width, plane_columns); }
+int stored_rows(int height) { return std::min(height, plane_rows); }
+
+void store_pixel(PlanarImage& planes, int x, int y, unsigned colour) {
+    planes.red[x][y] = static_cast<unsigned char>(colour >> 16);
+    planes.green[x][y] = static_cast<unsigned char>(colour >> 8);
+    planes.blue[x][y] = static_cast<unsigned char>(colour);
+}
+
+int planes_colour(const PlanarImage& planes, int x, int y) {
+    return rgb(planes.red[x][y], planes.green[x][y], planes.blue[x][y]);
+}
+
+void store_from_reader(PlanarImage& planes, const PictureReader& reader, int columns, int rows) {
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y) store_pixel(planes, x, y, picture_pixel(reader, x, y));
+}
+
+void store_from_buffer(PlanarImage& planes, int columns, int rows) {
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            store_pixel(planes, x, y, static_cast<unsigned>(image_pixel(game.image_buffer, x, y)));
+}
+
+// Draws the planes unscaled at the top left of the current area.
+void draw_unscaled(const PlanarImage& planes, int width, int height) {
+    const int columns = std::min(width, plane_columns);
+    const int rows = std::min(height, plane_rows);
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y) set_pixel(x, y, planes_colour(planes, x, y));
+}
+
+bool open_reward_picture(PictureReader& reader, int n) {
+    return open_picture(reader, "Bilder/videob_%d.bmp", n) ||
+           open_picture(reader, "Bilder/videob_%d.jpg", n) ||
+           open_picture(reader, "Bilder/videob_%d.png", n);
+}
+
+}  // namespace
+
+void load_reward_picture(int n) {
+    PictureReader reader;
+    if (!open_reward_picture(reader, n)) {
+        print_to("term", "\n!!! NO Frame %d !!!!", n);
+        return;
+    }
+    if (reader.width > plane_columns || reader.height > plane_rows) {
+        print_to("term", "\n WARNUNG Bild zu groß  %d/%d  maximal erlaubt 6000/4000 Pixel", reader.width,
+                 reader.height);
+        wait_seconds(10);
+    }
+    game.picture_width = stored_columns(reader.width);
+    game.picture_height = stored_rows(reader.height);
+    store_from_reader(game.picture_planes, reader, game.picture_width, game.picture_height);
+    close_picture(reader);
+}
+
+void load_champion_picture(int n) {
+    load_image(game.image_buffer, "ausgabegrafik1,load=champion/videob_%d.bmp", n);
+    game.picture_width = stored_columns(game.image_buffer.width);
+    game.picture_height = stored_rows(game.image_buffer.height);
+    store_from_buffer(game.picture_planes, game.picture_width, game.picture_height);
+}
+
+// Scaled so that the picture covers the whole main area; what lies beyond it is cut off at the
+// right or the bottom, and small pictures are enlarged.
+void draw_picture(int x0, int y0, int w, int h) {
+    select_area(game.main_area);
+    const int area_width = game.main_area_width;
+    const int area_height = game.main_area_height;
+    if (w <= 0 || h <= 0 || area_width <= 0 || area_height <= 0) return;
+    const int columns = std::min(w, plane_columns);
+    const int rows = std::min(h, plane_rows);
+    const double s = std::min(static_cast<double>(w) / area_width, static_cast<double>(h) / area_height);
+    for (int i = 0; i < area_width; ++i) {
+        const int column = static_cast<int>(i * s);
+        if (column >= columns) continue;
+        for (int j = 0; j < area_height; ++j) {
+            const int row = static_cast<int>(j * s);
+            if (row >= rows) continue;
+            set_pixel(x0 + i, y0 + j, planes_colour(game.picture_planes, column, row));
+        }
+    }
+}
+
+void show_start_picture() {
+    select_area(game.main_area);
+    const int count = game.picture_count == 0 ? 1 : game.picture_count;
+    load_reward_picture(game_rand() % count + 1);
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+    wait_seconds(1);
+    show_area(game.main_area);
+}
+
+void show_avatar(double share) {
+    select_area(game.avatar_area);
+    // Cut toward zero; a share outside any sensible range (or not a number) shows avatar 1.
+    const double scaled = share * 100;
+    int n = scaled > -1e9 && scaled < 1e9 ? static_cast<int>(scaled) : 0;
+    if (n == 0) n = 1;
+    load_image(game.image_buffer, "ausgabegrafik4,load=avatar/videob_%d.bmp", n);
+    game.avatar_width = stored_columns(game.image_buffer.width);
+    game.avatar_height = stored_rows(game.image_buffer.height);
+    store_from_buffer(game.avatar_planes, game.avatar_width, game.avatar_height);
+    select_area(game.avatar_area);
+    draw_unscaled(game.avatar_planes, game.avatar_width, game.avatar_height);
+    show_area(game.avatar_area);
+    select_area(game.main_area);
+}
+
+// The logo's size is kept as the picture size, as the start-up screen has always done.
+void show_logo() {
+    select_area(game.avatar_area);
+    load_image(game.image_buffer, "ausgabegrafik4,load=avatar/logo_14.bmp");
+    game.picture_width = stored_columns(game.image_buffer.width);
+    game.picture_height = stored_rows(game.image_buffer.height);
+    store_from_buffer(game.avatar_planes, game.picture_width, game.picture_height);
+    select_area(game.avatar_area);
+    draw_unscaled(game.avatar_planes, game.picture_width, game.picture_height);
+    show_area(game.avatar_area);
+    select_area(game.main_area);
+}

@@ -1,0 +1,62 @@
+// The sound parameter file and the cue variants drawn at every START.
+#include "media/media.h"
+#include "shell/game_state.h"
+
+#include <climits>
+
+namespace {
+
+// The twelve counts, in the order of the lines of "sound/soundparameter.txt".
+int* const counts_in_file_order[] = {
+    &game.soundvideo,     &game.soundanfang,    &game.soundchampion, &game.soundende,
+    &game.soundgeschafft, &game.soundkeepitup,  &game.soundover,     &game.soundright,
+    &game.soundwait,      &game.soundwell,      &game.soundwrong,    &game.picture_count,
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Leading blanks, an optional sign, digits; whatever follows (a fractional part, text) is
+// ignored, which cuts a fraction toward zero. No digits give 0; values beyond the int range
+// stay at its ends.
+int decimal_at_start(const char* line) {
+    while (is_blank(*line)) ++line;
+    const bool negative = *line == '-';
+    if (*line == '-' || *line == '+') ++line;
+    long long magnitude = 0;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    for (; is_digit(*line); ++line) {
+        magnitude = magnitude * 10 + (*line - '0');
+        if (magnitude > limit) magnitude = limit;
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// A count of 0 leaves nothing to draw from; it draws variant 0, as a count of 1 would. A
+// negative count keeps the remainder rule: count n draws 0 .. -n - 1.
+int draw_variant(int count) { return game_rand() % (count == 0 ? 1 : count); }
+
+}  // namespace
+
+void load_sound_parameters() {
+    for (int* count : counts_in_file_order) *count = 1;
+    TextFile* file = file_open("sound/soundparameter.txt", "r");
+    if (!file) {
+        print_to("term", "Datei soundparameter fehlt! ");
+        wait_seconds(5);
+        return;
+    }
+    char line[1000];
+    for (int* count : counts_in_file_order)
+        *count = file_read_line(line, sizeof line, file) ? decimal_at_start(line) : 0;
+    file_close(file);
+}
+
+void choose_cue_variants() {
+    game.champion_no = draw_variant(game.soundchampion);
+    game.keepitup_no = draw_variant(game.soundkeepitup);
+    game.over_no = draw_variant(game.soundover);
+    game.right_no = draw_variant(game.soundright);
+    game.wait_no = draw_variant(game.soundwait);
+    game.wrong_no = draw_variant(game.soundwrong);
+}
