@@ -30,8 +30,8 @@ echo "real window: $WIDTH x $HEIGHT at $X,$Y, screenshot in $artefacts"
 
 # Button centres in window coordinates, as the control bar lays them out.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
-click TON_X TON_Y
-click ENDE_X ENDE_Y
+click 645 16    # TON: 620..670 × 4..28
+click 569 16    # ENDE: 534..604 × 4..28
 
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
