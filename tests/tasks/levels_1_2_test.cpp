@@ -1,6 +1,7 @@
 // The task types of levels 1 and 2, each made from scripted draws.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ const TaskCase task_cases[] = {
     {2306, {14}, "\n\n\n 30  : 2 = ??     ", 15},
     {2307, {6}, "\n\n\n Die Hälfte von 14 = ??     ", 7},
 };
+
+void PrintTo(const TaskCase& c, std::ostream* os) { *os << c.id; }
 
 class LevelsOneTwo : public ::testing::TestWithParam<TaskCase> {
 protected:
