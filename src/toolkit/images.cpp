@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -138,29 +140,42 @@ bool is_picture_format(const QByteArray& format) {
     return format == "bmp" || format == "jpeg" || format == "png";
 }
 
+bool layout_plausible(const BmpLayout& layout) {
+    constexpr int depths[] = {1, 4, 8, 16, 24, 32};
+    return layout.width > 0 && layout.height > 0 && layout.pixel_offset >= 14 + layout.header_size &&
+           std::find(std::begin(depths), std::end(depths), layout.bits_per_pixel) != std::end(depths);
+}
+
 // Reads the file's true size and decodes at most its top-left part that fits the planes.
 Decoding decode_picture(const QString& path, bool bmp_only, QImage& image, QSize& size) {
     QImageReader reader(path, bmp_only ? QByteArray("bmp") : QByteArray());
-    if (!reader.canRead() || !is_picture_format(reader.format())) return Decoding::failed;
-    size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0) return Decoding::failed;
+    // A second handle on the file, so the decoder's own position stays untouched.
+    QFile file(path);
+    BmpLayout layout;
+    const bool bmp_header =
+        file.open(QIODevice::ReadOnly) && read_bmp_layout(file, layout) && layout_plausible(layout);
+    const bool decoder_reads =
+        reader.canRead() && is_picture_format(reader.format()) && !reader.size().isEmpty();
+    // The decoder refuses a BMP header claiming a huge size; the size is still the file's.
+    if (!decoder_reads && !bmp_header) return Decoding::failed;
+    const bool bmp = decoder_reads ? reader.format() == "bmp" : true;
+    size = decoder_reads ? reader.size() : QSize(static_cast<int>(std::min<int64_t>(layout.width, INT_MAX)),
+                                                 static_cast<int>(std::min<int64_t>(layout.height, INT_MAX)));
     const bool fits = size.width() <= plane_columns && size.height() <= plane_rows;
     const int columns = std::min(size.width(), plane_columns);
     const int rows = std::min(size.height(), plane_rows);
     const Decoding unreadable = fits ? Decoding::failed : Decoding::size_only;
 
-    // A second handle on the file, so the decoder's own position stays untouched.
-    QFile file(path);
-    BmpLayout layout;
-    const bool bmp = reader.format() == "bmp";
-    if (bmp && (!file.open(QIODevice::ReadOnly) || !read_bmp_layout(file, layout) || !rows_complete(layout)))
-        return unreadable;
-    if (fits) return read_within_limit(reader, columns, rows, image) ? Decoding::decoded : Decoding::failed;
-    if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+    if (bmp && bmp_header && !rows_complete(layout)) return unreadable;
+    if (fits) {
+        if (!decoder_reads) return Decoding::failed;
+        return read_within_limit(reader, columns, rows, image) ? Decoding::decoded : Decoding::failed;
+    }
+    if (decoder_reads && reader.supportsOption(QImageIOHandler::ClipRect)) {
         reader.setClipRect(QRect(0, 0, columns, rows));
         return read_within_limit(reader, columns, rows, image) ? Decoding::decoded : unreadable;
     }
-    if (!bmp || !rows_uncompressed(layout)) return unreadable;
+    if (!bmp || !bmp_header || !rows_uncompressed(layout)) return unreadable;
     QByteArray clipped = clipped_bmp(file, layout, columns, rows);
     if (clipped.isEmpty()) return unreadable;
     QBuffer buffer(&clipped);

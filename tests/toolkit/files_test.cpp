@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_reset();
+        path = ::testing::TempDir() + "zifflor_files_test.txt";
+        std::remove(path.c_str());
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+
+    void write_raw(const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    std::string read_raw() {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Every line file_read_line gives with a buffer of n characters, up to the end.
+    std::vector<std::string> lines(int n) {
+        std::vector<std::string> result;
+        TextFile* file = file_open(path.c_str(), "r");
+        EXPECT_NE(file, nullptr);
+        if (!file) return result;
+        std::vector<char> buffer(static_cast<size_t>(n) + 8, 'x');
+        while (file_read_line(buffer.data(), n, file)) result.emplace_back(buffer.data());
+        file_close(file);
+        return result;
+    }
+
+    std::string path;
+};
+
+TEST_F(Files, ReadLineLimitsDropsCarriageReturnsAndKeepsNewlines) {
+    using Lines = std::vector<std::string>;
+    struct Case { const char* content; int n; Lines expected; };
+    const Case cases[] = {
+        {"12\n3\n", 80, {"12\n", "3\n"}},
+        {"12\r\n3\r\n", 80, {"12\n", "3\n"}},
+        {"last line", 80, {"last line"}},
+        {"abcdef\n", 3, {"ab", "cd", "ef", "\n"}},       // at most n - 1 characters
+        {"ab\r\r\ncd", 3, {"ab", "\n", "cd"}},             // "\r" neither stored nor counted
+        {"\n\n", 80, {"\n", "\n"}},
+        {"", 80, {}},
+        {"\r\r", 80, {}},
+        {"abc", 1, {}},                                    // no room for a character
+    };
+    for (const Case& c : cases) {
+        write_raw(c.content);
+        EXPECT_EQ(lines(c.n), c.expected) << '"' << c.content << "\" n=" << c.n;
+    }
+}
+
+TEST_F(Files, OpenKnowsOnlyReadAndCreate) {
+    EXPECT_EQ(file_open(path.c_str(), "r"), nullptr);  // missing
+    for (const char* mode : {"a", "w", "rw", "", "r+"}) EXPECT_EQ(file_open(path.c_str(), mode), nullptr) << mode;
+    EXPECT_EQ(file_open((::testing::TempDir() + "no/such/folder/x.txt").c_str(), "w+b"), nullptr);
+}
+
+TEST_F(Files, PrintCreatesOrEmptiesTheFileAndCountsCharacters) {
+    write_raw("old content that must go\n");
+    TextFile* file = file_open(path.c_str(), "w+b");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file_print(file, "%d\n", 12), 3);
+    EXPECT_EQ(file_print(file, "%s", ""), 0);
+    EXPECT_EQ(file_print(file, "%3d|%s\n", 7, "x"), 6);
+    file_close(file);
+    EXPECT_EQ(read_raw(), "12\n  7|x\n");
+}
+
+}  // namespace
