@@ -47,36 +47,79 @@ PlayerSession escaping(int level, int difficulty, int tasks) {
 // ---------------------------------------------------------------- the case table
 
 enum class Line { none, whole, decimal, two_values, by_box_kind };
+enum class Rows { none, sorted, distinct, two_sorted, decimals, by_box_kind };
 
 struct CaseRow {
     int level, difficulty;
     int seconds;        // seconds_per_task after the task
     int picks;          // inputs awaited per task
     Line line;          // the solution line after the pick
+    Rows rows;          // what the candidate rows look like
     int box_kind;       // set by the case, or -1
     int panel_layout;   // set by the case, or -1
 };
 
 constexpr CaseRow case_rows[] = {
-    {1, 1, 10, 1, Line::whole, -1, -1},    {1, 2, 10, 1, Line::whole, -1, -1},
-    {1, 3, 10, 1, Line::whole, -1, -1},    {2, 1, 15, 1, Line::whole, -1, -1},
-    {2, 2, 10, 1, Line::whole, -1, -1},    {2, 3, 15, 1, Line::whole, -1, -1},
-    {3, 1, 15, 1, Line::whole, -1, -1},    {3, 2, 15, 1, Line::whole, -1, -1},
-    {3, 3, 25, 1, Line::whole, -1, -1},    {4, 1, 10, 1, Line::whole, -1, -1},
-    {4, 2, 10, 1, Line::whole, -1, -1},    {4, 3, 15, 1, Line::whole, -1, -1},
-    {5, 1, 10, 1, Line::none, -1, -1},     {5, 2, 15, 1, Line::none, -1, -1},
-    {5, 3, 15, 1, Line::whole, -1, -1},    {6, 1, 10, 1, Line::whole, -1, -1},
-    {6, 2, 10, 1, Line::whole, -1, -1},    {6, 3, 15, 1, Line::whole, -1, -1},
-    {7, 1, 10, 1, Line::whole, -1, 3},     {7, 2, 25, 2, Line::two_values, -1, -1},
-    {7, 3, 30, 1, Line::whole, -1, -1},    {8, 1, 10, 1, Line::whole, -1, -1},
-    {8, 2, 15, 1, Line::whole, -1, -1},    {8, 3, 10, 2, Line::two_values, -1, -1},
-    {9, 1, 10, 1, Line::decimal, 4, -1},   {9, 2, 10, 1, Line::decimal, 4, -1},
-    {9, 3, 10, 1, Line::decimal, 4, -1},   {10, 1, 10, 1, Line::decimal, 5, -1},
-    {10, 2, 10, 1, Line::decimal, 5, -1},  {10, 3, 10, 1, Line::decimal, 5, -1},
-    {11, 1, 10, 1, Line::none, -1, -1},    {11, 2, 10, 1, Line::whole, -1, -1},
-    {11, 3, 10, 1, Line::none, -1, -1},    {12, 1, 10, 1, Line::whole, -1, 0},
-    {12, 2, 10, 1, Line::whole, -1, -1},   {12, 3, 10, 1, Line::by_box_kind, -1, -1},
+    {1, 1, 10, 1, Line::whole, Rows::sorted, -1, -1},
+    {1, 2, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {1, 3, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {2, 1, 15, 1, Line::whole, Rows::sorted, -1, -1},
+    {2, 2, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {2, 3, 15, 1, Line::whole, Rows::distinct, -1, -1},
+    {3, 1, 15, 1, Line::whole, Rows::sorted, -1, -1},
+    {3, 2, 15, 1, Line::whole, Rows::distinct, -1, -1},
+    {3, 3, 25, 1, Line::whole, Rows::distinct, -1, -1},
+    {4, 1, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {4, 2, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {4, 3, 15, 1, Line::whole, Rows::sorted, -1, -1},
+    {5, 1, 10, 1, Line::none, Rows::sorted, -1, -1},
+    {5, 2, 15, 1, Line::none, Rows::sorted, -1, -1},
+    {5, 3, 15, 1, Line::whole, Rows::sorted, -1, -1},
+    {6, 1, 10, 1, Line::whole, Rows::sorted, -1, -1},
+    {6, 2, 10, 1, Line::whole, Rows::sorted, -1, -1},
+    {6, 3, 15, 1, Line::whole, Rows::sorted, -1, -1},
+    {7, 1, 10, 1, Line::whole, Rows::sorted, -1, 3},
+    {7, 2, 25, 2, Line::two_values, Rows::two_sorted, -1, -1},
+    {7, 3, 30, 1, Line::whole, Rows::distinct, -1, -1},
+    {8, 1, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {8, 2, 15, 1, Line::whole, Rows::distinct, -1, -1},
+    {8, 3, 10, 2, Line::two_values, Rows::two_sorted, -1, -1},
+    {9, 1, 10, 1, Line::decimal, Rows::decimals, 4, -1},
+    {9, 2, 10, 1, Line::decimal, Rows::decimals, 4, -1},
+    {9, 3, 10, 1, Line::decimal, Rows::decimals, 4, -1},
+    {10, 1, 10, 1, Line::decimal, Rows::decimals, 5, -1},
+    {10, 2, 10, 1, Line::decimal, Rows::decimals, 5, -1},
+    {10, 3, 10, 1, Line::decimal, Rows::decimals, 5, -1},
+    {11, 1, 10, 1, Line::none, Rows::none, -1, -1},
+    {11, 2, 10, 1, Line::whole, Rows::sorted, -1, -1},
+    {11, 3, 10, 1, Line::none, Rows::none, -1, -1},
+    {12, 1, 10, 1, Line::whole, Rows::sorted, -1, 0},
+    {12, 2, 10, 1, Line::whole, Rows::distinct, -1, -1},
+    {12, 3, 10, 1, Line::by_box_kind, Rows::by_box_kind, -1, -1},
 };
+
+// Slots 1..6 of a row are pairwise different, and ascending when asked.
+template <typename Value>
+bool row_is(const Value* row, bool ascending) {
+    for (int i = 1; i <= 6; ++i)
+        for (int j = i + 1; j <= 6; ++j)
+            if (row[i] == row[j] || (ascending && row[j] < row[i])) return false;
+    return true;
+}
+
+bool rows_are(Rows rows) {
+    const int t = 1;
+    switch (rows) {
+    case Rows::none: return true;
+    case Rows::sorted: return row_is(game.candidates[t], true);
+    case Rows::distinct: return row_is(game.candidates[t], false);
+    case Rows::two_sorted: return row_is(game.candidates[t], true) && row_is(game.candidates2[t], true);
+    case Rows::decimals: return row_is(game.candidates_real[t], false);
+    case Rows::by_box_kind:
+        return game.box_kind == 4 ? row_is(game.candidates_real[t], false) : row_is(game.candidates[t], false);
+    }
+    return false;
+}
 
 std::string expected_line(Line line) {
     const int t = 1;
@@ -108,6 +151,7 @@ TEST_F(RunTrainingTest, EveryLevelAndDifficultyRunsItsCase) {
         } else {
             EXPECT_TRUE(contains(said, expected_line(row.line) + "\n\n neu starten ? \n  "));
         }
+        EXPECT_TRUE(rows_are(row.rows));
         if (row.box_kind != -1) { EXPECT_EQ(game.box_kind, row.box_kind); }
         if (row.panel_layout != -1) { EXPECT_EQ(game.panel_layout, row.panel_layout); }
         if (row.line != Line::two_values) { EXPECT_EQ(game.lsg2[1], no_second_solution); }
@@ -121,10 +165,10 @@ TEST_F(RunTrainingTest, RunOpensWithBlankLinesAndResetsTheCounters) {
         game.wrong_count = 5;
         game.decimals = 3;
         game.box_width = 1;
-        clear_transcript();
     };
     play_session(session);
-    EXPECT_EQ(transcript().rfind("\n\n\n\n \n \n  ", 0), 0u);
+    // the opening lines, straight followed by the first question
+    EXPECT_NE(transcript().find("\n\n\n\n \n \n  \n\n\n "), std::string::npos);
     EXPECT_EQ(game.wrong_count, 0);
     EXPECT_EQ(game.right_count, 2);
     EXPECT_EQ(game.box_width, 120);
