@@ -198,7 +198,7 @@ TEST_F(CandidatesTest, DedupeKeepsSlotOneAndMakesTheRowDistinct) {
     }
 }
 
-TEST_F(CandidatesTest, DedupeRaisesByRowSpecificAmounts) {
+TEST_F(CandidatesTest, DedupeRaisesEachRowByItsOwnAmount) {
     set_row(game.candidates2[1], std::vector<int>{4, 4, 1, 2, 3, 5});
     script_random({23});
     dedupe_candidates2();
