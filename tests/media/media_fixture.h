@@ -1,0 +1,106 @@
+// The media tests' common start: a fresh game, and a temporary working folder that fixture
+// pictures and parameter files are written into (the old working folder comes back after).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "media/media.h"
+#include "shell/game_state.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+inline void reset_media_game() {
+    game = GameState{};
+    game.main_area_x = 10;
+    game.main_area_y = 180;
+    game.main_area_width = 1280;
+    game.main_area_height = 720;
+    game.sound_on = 1;
+    fill_column_tables(game.picture_planes);
+    fill_column_tables(game.ghost_planes);
+    fill_column_tables(game.avatar_planes);
+}
+
+inline void open_media_areas() {
+    open_window("ZIFFLOR-MATHE-1-4 test;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0");
+    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    open_area(game.sound_area, "x=680,y=7,xs=40,ys=25,backgroundcolor=white");
+    open_area(game.avatar_area, "x=1160,y=7,xs=132,ys=162,backgroundcolor=white");
+}
+
+inline void write_file(const fs::path& path, const std::string& bytes) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A 24-bit BMP whose pixel (x, y) is colour(x, y) as 0xRRGGBB.
+inline std::string bmp_file(int w, int h, const std::function<unsigned(int, int)>& colour) {
+    const int row_bytes = (w * 3 + 3) / 4 * 4;
+    std::string b;
+    auto u16 = [&](unsigned v) { b += char(v & 0xff), b += char((v >> 8) & 0xff); };
+    auto u32 = [&](std::uint32_t v) { u16(v & 0xffff), u16(v >> 16); };
+    b += "BM";
+    u32(54 + row_bytes * h);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(std::uint32_t(w));
+    u32(std::uint32_t(h));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(std::uint32_t(row_bytes * h));
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned c = colour(x, y);
+            b += char(c & 0xff);
+            b += char((c >> 8) & 0xff);
+            b += char((c >> 16) & 0xff);
+        }
+        b.append(std::size_t(row_bytes - w * 3), '\0');
+    }
+    return b;
+}
+
+inline std::string plain_bmp(int w, int h, unsigned colour) {
+    return bmp_file(w, h, [colour](int, int) { return colour; });
+}
+
+class MediaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_reset();
+        reset_media_game();
+        old_folder = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "zifflor-media-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(old_folder);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path old_folder;
+    fs::path folder;
+};
