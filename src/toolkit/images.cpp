@@ -227,8 +227,8 @@ bool load_image(ImageBuffer& buffer, const char* keys, ...) {
     const bool was_target = drawing_target() == &record.image;
     QImage image;
     QSize size;
-    const bool loaded = !list.load.empty() &&
-                        decode_picture(QString::fromStdString(list.load), true, image, size) == Decoding::decoded;
+    const bool loaded =
+        !list.load.empty() && decode_picture(QString::fromStdString(list.load), true, image, size) == Decoding::decoded;
     record.image = loaded ? image.convertToFormat(QImage::Format_RGB32) : QImage();
     buffer.width = loaded ? size.width() : -1;
     buffer.height = loaded ? size.height() : -1;
@@ -274,7 +274,8 @@ bool open_picture(PictureReader& reader, const char* path_format, ...) {
 
 unsigned picture_pixel(const PictureReader& reader, int x, int y) {
     const OpenPicture* record = find_record(open_pictures, reader.id);
-    if (!record || !record->bits || static_cast<unsigned>(x) >= static_cast<unsigned>(record->image.width()) ||
+    if (!record || !record->bits) return 0;
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(record->image.width()) ||
         static_cast<unsigned>(y) >= static_cast<unsigned>(record->image.height()))
         return 0;
     return record->bits[static_cast<size_t>(y) * record->stride + static_cast<unsigned>(x)];
