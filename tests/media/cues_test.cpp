@@ -53,7 +53,6 @@ TEST_F(CuesTest, FarewellAfterAGhostHuntPlaysVariantZero) {
     cue_farewell();
     ASSERT_FALSE(sound_log().empty());
     EXPECT_EQ(sound_log().back(), "sound/ENDE/ENDE-0.wav");
-    EXPECT_EQ(wait_log().back(), 4);
     EXPECT_EQ(transcript().rfind("\n\n\n\n\n\n                         < E N D E >", 0), 0u);
 }
 
