@@ -135,12 +135,17 @@ void set_drawing_target(QImage* image) {
     target_height = image->height();
 }
 
+// A font chosen while no area is current is the one every area opened afterwards starts with
+// (start-up names its fonts before the window and its areas exist).
+int font_for_new_areas = 0;
+
 int current_area_font() {
-    return current_area ? current_area->font_id : 0;
+    return current_area ? current_area->font_id : font_for_new_areas;
 }
 
 void set_current_area_font(int font_id) {
     if (current_area) current_area->font_id = font_id;
+    else font_for_new_areas = font_id;
 }
 
 // ---------------------------------------------------------------- areas
@@ -156,6 +161,7 @@ void open_area(DisplayArea& area, const char* keys, ...) {
         areas.push_back(std::make_unique<Area>());
         record = areas.back().get();
         area.id = static_cast<int>(areas.size());
+        record->font_id = font_for_new_areas;
     }
     record->x = list.x;
     record->y = list.y;
@@ -264,6 +270,7 @@ void reset_drawing() {
     for (const std::unique_ptr<Area>& record : areas) delete record->widget.data();
     areas.clear();
     current_area = nullptr;
+    font_for_new_areas = 0;
     set_drawing_target(nullptr);
     pen_x = 0;
     pen_y = 0;

@@ -128,6 +128,22 @@ TEST_F(Fonts, EachAreaKeepsItsOwnFont) {
     EXPECT_GT(large.bottom - large.top, 2 * (box_of(black).bottom - box_of(black).top));
 }
 
+TEST_F(Fonts, AFontNamedWhileNoAreaIsCurrentIsTheOneNewAreasStartWith) {
+    testing_reset();
+    register_builtin_fonts();
+    use_font_named("12x24");               // before any area exists, as at start-up
+    DisplayArea later;
+    open_area(later, "x=0,y=0,xs=200,ys=40,bgcolor=00ff00");
+    print_text(0, 0, black, "H");
+    const Box with_default = box_of(black);
+    clear_area(green);
+    use_font_named("12x24");
+    print_text(0, 0, black, "H");
+    const Box named = box_of(black);
+    EXPECT_EQ(with_default.pixels, named.pixels);
+    EXPECT_EQ(with_default.bottom, named.bottom);
+}
+
 TEST_F(Fonts, PrintAtFormatsLikePrintf) {
     use_font_named("12x24");
     print_at(0, 0, black, "%4i", 7);       // three blanks, then the digit in the fourth cell
