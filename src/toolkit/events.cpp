@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -85,10 +86,28 @@ void advance_manual_us(long long delta_us) {
 
 long long to_us(double seconds) { return std::llround(seconds * 1e6); }
 
-// One round of Qt's events; blocks until something arrives.
-void pump_qt() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+// The Qt loop the game waits in, with the condition that ends the wait. Everything that may
+// end a wait (a posted code, a typed key, the end of the program) wakes it to check.
+struct Waiter {
+    QEventLoop* loop;
+    const std::function<bool()>* done;
+};
+Waiter* waiter = nullptr;
+
+void wake_waiter() {
+    if (waiter && (closing || (*waiter->done)())) waiter->loop->quit();
+}
+
+// Real mode: runs Qt's events until done() holds or the program closes.
+void run_qt_until(const std::function<bool()>& done) {
+    if (!QCoreApplication::instance()) return;
+    while (!closing && !done()) {
+        QEventLoop loop;
+        Waiter here{&loop, &done};
+        Waiter* outer = std::exchange(waiter, &here);
+        loop.exec();
+        waiter = outer;
+    }
 }
 
 int free_timer_code() {
@@ -120,6 +139,7 @@ void post_event(int code) {
     if (ring.count == ring_size) return;
     ring.codes[(ring.first + ring.count) % ring_size] = code;
     ++ring.count;
+    wake_waiter();
 }
 
 void post_move_event() {
@@ -133,11 +153,18 @@ void set_pointer(int x, int y) {
 }
 
 void post_typed_key(int code) {
-    if (console_reading()) console_type(code);
-    else post_event(code);
+    if (!console_reading()) {
+        post_event(code);
+        return;
+    }
+    console_type(code);
+    wake_waiter();
 }
 
-void request_close() { closing = true; }
+void request_close() {
+    closing = true;
+    wake_waiter();
+}
 
 bool is_running() { return !closing; }
 int click_code() { return click_event; }
@@ -145,11 +172,8 @@ int mouse_x() { return pointer_x; }
 int mouse_y() { return pointer_y; }
 
 int next_event() {
+    if (!test_mode) run_qt_until([] { return ring.count > 0; });
     while (!closing && ring.count == 0) {
-        if (!test_mode) {
-            pump_qt();
-            continue;
-        }
         if (idle_hook) idle_hook();
         if (closing || ring.count > 0) break;
         if (auto* timer = earliest_timer()) {
@@ -168,7 +192,7 @@ bool wait_until(bool (*ready)()) {
         if (!closing && !ready()) closing = true;
         return !closing;
     }
-    while (!closing && !ready()) pump_qt();
+    run_qt_until(ready);
     return !closing;
 }
 
@@ -215,11 +239,12 @@ void wait_seconds(double s) {
     const long long wait_ms = std::llround(s * 1000.0);
     QElapsedTimer elapsed;
     elapsed.start();
-    QTimer wake;                      // makes the blocking pump return at the end of the wait
+    QTimer wake;                      // ends the wait when its time is up
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, [] { wake_waiter(); });
     wake.start(static_cast<int>(std::min<long long>(wait_ms, 1LL << 30)));
-    while (!closing && elapsed.elapsed() < wait_ms) pump_qt();
+    run_qt_until([&] { return elapsed.elapsed() >= wait_ms; });
 }
 
 // ---------------------------------------------------------------- reset and test seams

@@ -53,6 +53,8 @@ std::string terminal_text(const char* name) {
 std::string window_title() { return current_window_title(); }
 int window_width() { return window_surface() ? window_surface()->width() : 0; }
 int window_height() { return window_surface() ? window_surface()->height() : 0; }
+int window_left() { return window_surface() ? window_surface()->x() : 0; }
+int window_top() { return window_surface() ? window_surface()->y() : 0; }
 
 bool control_rect(const char* name, int& x, int& y, int& w, int& h) {
     const QWidget* widget = control_widget(name);

@@ -48,6 +48,8 @@ int area_pixel(const DisplayArea& area, int x, int y);    // -1 outside
 std::string window_title();
 int window_width();
 int window_height();
+int window_left();                     // the window's place on the screen
+int window_top();
 // Geometry of a control in window coordinates (false when there is no such control).
 bool control_rect(const char* name, int& x, int& y, int& w, int& h);
 std::string control_text(const char* name);      // label of a button, caption of a label

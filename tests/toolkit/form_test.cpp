@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/testing.h"
+
+namespace {
+
+const char* const control_bar =
+    " Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: "
+    "<updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: "
+    "<updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  "
+    "<button=btEdit,Aufgabenauswahl?,xs=130>   <button=btStart,START,xs=70> "
+    "<button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              "
+    "<button=btparam,OPTIONEN,xs=90>\n\n\n <x=10><terminal=term,xs=927,lines=4,scrollback=1000,"
+    "font=12x24><restore=y1>\n\n\n\n\n\n\n\n<x=950> Klasse:                 Note: ";
+
+struct Rect {
+    int x, y, w, h;
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect rect_of(const char* name) {
+    Rect r{};
+    EXPECT_TRUE(control_rect(name, r.x, r.y, r.w, r.h)) << name;
+    return r;
+}
+
+struct NamedRect {
+    const char* name;
+    Rect rect;
+};
+
+// The drawing areas the game opens around the control bar.
+const NamedRect areas[] = {
+    {"main_area", {10, 180, 1280, 720}},
+    {"progress_area", {830, 7, 315, 24}},
+    {"sound_area", {680, 7, 40, 25}},
+    {"avatar_area", {1160, 7, 132, 162}},
+    {"time_area", {950, 40, 196, 24}},
+    {"right_area", {950, 70, 196, 24}},
+    {"wrong_area", {950, 100, 196, 24}},
+    {"klasse_area", {1005, 140, 35, 24}},
+    {"grade_area", {1104, 140, 40, 24}},
+};
+
+// Everything the control bar puts on the screen, first line in order.
+const char* const first_line[] = {"Level:", "udStufe", "Stufe:", "udSchwierigkeit", "Anzahl Aufgaben:",
+                                  "udAnzahlAufgaben", "btEdit", "btStart", "btEnde", "btton", "btparam"};
+const char* const placed[] = {"Level:", "udStufe", "Stufe:", "udSchwierigkeit", "Anzahl Aufgaben:",
+                              "udAnzahlAufgaben", "btEdit", "btStart", "btEnde", "btton", "btparam",
+                              "term", "Klasse:", "Note:"};
+
+class Form : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_reset();
+        open_window("ZIFFLOR-MATHE-1-4 screen %dx%d;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0", 1920, 1080);
+    }
+};
+
+TEST_F(Form, ControlBarMakesItsControlsWithRangesStartsAndLabels) {
+    build_form(control_bar);
+    struct Expected {
+        const char* name;
+        int value;
+        const char* text;
+        int width;
+    };
+    const Expected expected[] = {
+        {"udStufe", 1, "1", 35},           {"udSchwierigkeit", 1, "1", 30},
+        {"udAnzahlAufgaben", 12, "12", 40}, {"btEdit", 0, "Aufgabenauswahl?", 130},
+        {"btStart", 0, "START", 70},       {"btEnde", 0, "ENDE", 70},
+        {"btton", 0, "TON", 50},           {"btparam", 0, "OPTIONEN", 90},
+        {"Level:", 0, "Level:", -1},       {"Stufe:", 0, "Stufe:", -1},
+        {"Anzahl Aufgaben:", 0, "Anzahl Aufgaben:", -1},
+        {"Klasse:", 0, "Klasse:", -1},     {"Note:", 0, "Note:", -1},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        EXPECT_NE(find_control(e.name).id, 0);
+        EXPECT_EQ(control_value(e.name), e.value);
+        EXPECT_EQ(control_text(e.name), e.text);
+        if (e.width > 0) {
+            EXPECT_EQ(rect_of(e.name).w, e.width);
+        }
+    }
+    EXPECT_NE(find_control("term").id, 0);
+    EXPECT_EQ(find_control("nothing").id, 0);
+    EXPECT_EQ(control_value("nothing"), 0);
+    EXPECT_EQ(control_value("btStart"), 0);
+}
+
+TEST_F(Form, UpDownControlsKeepToTheirRange) {
+    build_form(control_bar);
+    const struct {
+        const char* name;
+        int set, expected;
+    } cases[] = {{"udStufe", 12, 12}, {"udStufe", 13, 12}, {"udStufe", 0, 1},
+                 {"udSchwierigkeit", 4, 3}, {"udAnzahlAufgaben", 24, 24}, {"udAnzahlAufgaben", 25, 24}};
+    for (const auto& c : cases) {
+        set_control_value(c.name, c.set);
+        EXPECT_EQ(control_value(c.name), c.expected) << c.name << " set to " << c.set;
+    }
+    EXPECT_EQ(pending_events(), 0);   // turning a control from a test posts nothing
+}
+
+TEST_F(Form, ControlBarLeavesTheDrawingAreasFree) {
+    build_form(control_bar);
+    for (const char* name : placed)
+        for (const NamedRect& area : areas)
+            EXPECT_FALSE(overlap(rect_of(name), area.rect)) << name << " covers " << area.name;
+}
+
+TEST_F(Form, FirstLineRunsLeftToRightWithoutOverlap) {
+    build_form(control_bar);
+    Rect previous = rect_of(first_line[0]);
+    for (const char* name : first_line) {
+        const Rect r = rect_of(name);
+        EXPECT_EQ(r.y, previous.y) << name;
+        if (name != first_line[0]) {
+            EXPECT_GE(r.x, previous.x + previous.w) << name;
+        }
+        previous = r;
+    }
+}
+
+TEST_F(Form, CaptionsStandJustLeftOfTheirAreasAndTerminalBelowTheFirstLine) {
+    build_form(control_bar);
+    const Rect start = rect_of("btStart");
+    const Rect klasse = rect_of("Klasse:");
+    const Rect note = rect_of("Note:");
+    const Rect term = rect_of("term");
+
+    // Captions: same row as klasse_area and grade_area, each ending before its area.
+    EXPECT_EQ(klasse.y, note.y);
+    EXPECT_LE(klasse.y, 140 + 12);
+    EXPECT_GE(klasse.y + klasse.h, 140 + 12);
+    EXPECT_GE(klasse.x, 950);
+    EXPECT_LE(klasse.x + klasse.w, 1005);
+    EXPECT_GE(note.x, 1005 + 35);
+    EXPECT_LE(note.x + note.w, 1104);
+
+    // The captions are eight lines below the first line, the terminal three.
+    const int eight_lines = klasse.y - start.y;
+    ASSERT_EQ(eight_lines % 8, 0);
+    EXPECT_EQ(term.y - start.y, 3 * (eight_lines / 8));
+    EXPECT_EQ(term.x, 10);
+    EXPECT_EQ(term.w, 927);
+    EXPECT_LT(term.y + term.h, 180);
+    EXPECT_GE(term.h, 4 * 24);        // four lines of the 12x24 font
+}
+
+TEST_F(Form, VariantsOfTheMarkup) {
+    struct Variant {
+        const char* markup;
+        const char* name;
+        int value;                     // -1: not an up-down control
+        const char* text;
+    };
+    const Variant variants[] = {
+        // spaces around keys and values, keys in capitals
+        {"<updowncontrol= udA , MIN = 2 ,max=  9 , start=5,xs=30>", "udA", 5, "5"},
+        {"<UpDownControl=udB,min=1,max=3,start=7,xs=30>", "udB", 3, "3"},   // start beyond max
+        {"<button=btX,Los geht's,xs=60>", "btX", -1, "Los geht's"},
+        {"Nur Text", "Nur Text", -1, "Nur Text"},
+        {"  Eins  Zwei ", "Zwei", -1, "Zwei"},       // two blanks part two labels
+        {"<wobble=1> <button=btY,Y,xs=20>", "btY", -1, "Y"},   // unknown tags are ignored
+        {"<button=btZ,Z,xs=20><restore=never>", "btZ", -1, "Z"},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.markup);
+        testing_reset();
+        open_window("w,xs=400,ys=300");
+        build_form(v.markup);
+        EXPECT_NE(find_control(v.name).id, 0);
+        EXPECT_EQ(control_text(v.name), v.text);
+        if (v.value >= 0) {
+            EXPECT_EQ(control_value(v.name), v.value);
+        }
+    }
+}
+
+TEST_F(Form, PositionTagsMoveTheLayout) {
+    build_form("<x=100><button=a,A,xs=20><save=p>\n\n<button=b,B,xs=20><restore=p><button=c,C,xs=20>"
+               "\n<x=300><button=d,D,xs=20> <button=e,E,xs=20>");
+    const Rect a = rect_of("a"), b = rect_of("b"), c = rect_of("c"), d = rect_of("d"), e = rect_of("e");
+    EXPECT_EQ(a.x, 100);
+    EXPECT_GT(b.y, a.y);
+    EXPECT_LT(b.x, a.x);               // a new line starts at the left margin
+    EXPECT_EQ(c.x, a.x + a.w);         // restored right after a, on a's line
+    EXPECT_EQ(c.y, a.y);
+    EXPECT_EQ(d.x, 300);
+    EXPECT_EQ(d.y - c.y, (b.y - a.y) / 2);
+    EXPECT_GT(e.x, d.x + d.w);         // a blank is a gap
+    EXPECT_EQ(e.y, d.y);
+}
+
+TEST_F(Form, ShorterBarWithoutTheTerminalStillWorks) {
+    build_form(" Level: <updowncontrol=udStufe,min=1,max=12,start=4,xs=35> <button=btStart,START,xs=70>");
+    EXPECT_EQ(control_value("udStufe"), 4);
+    EXPECT_EQ(control_text("btStart"), "START");
+    EXPECT_EQ(find_control("term").id, 0);
+    EXPECT_EQ(terminal_text("term"), "");
+}
+
+TEST_F(Form, EveryControlPostsItsOwnCode) {
+    build_form(control_bar);
+    const char* const buttons[] = {"btEdit", "btStart", "btEnde", "btton", "btparam", "udStufe"};
+    for (const char* name : buttons) post_control(name);
+    for (const char* name : buttons) {
+        const int code = next_event();
+        EXPECT_TRUE(event_is(code, name)) << name;
+        for (const char* other : buttons)
+            if (other != name) {
+                EXPECT_FALSE(event_is(code, other)) << name << " vs " << other;
+            }
+        EXPECT_NE(code, click_code());
+        EXPECT_NE(code, key_escape);
+    }
+    EXPECT_FALSE(event_is(0, "btStart"));
+    EXPECT_FALSE(event_is(click_code(), "nothing"));
+}
+
+}  // namespace
