@@ -110,9 +110,9 @@ TEST_F(StatusTest, ShortRunsDrawNoGrade) {
 }
 
 TEST_F(StatusTest, EscapeCountsAsRight) {
-    std::vector<int> right_bar;       // right-bar pixel at column 64 before tasks 1..3
+    std::vector<int> right_bar;       // right-bar pixel at column 64, below the caption's glyphs
     PlayerSession session = session_of(3, {}, Answer::escape);
-    session.before_pick = [&] { right_bar.push_back(area_pixel(game.right_area, 64, 12)); };
+    session.before_pick = [&] { right_bar.push_back(area_pixel(game.right_area, 64, 22)); };
     play_session(session);
     const int green = rgb(100, 255, 100);
     EXPECT_EQ(right_bar, (std::vector<int>{rgb(240, 240, 255), green, green}));
