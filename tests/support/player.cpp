@@ -87,7 +87,7 @@ void play_session(PlayerSession& session) {
             ++runs_started;
             in_run = true;
             start_run(session);
-        } else {
+        } else if (pending_events() == 0) {  // after_run may have posted a last input
             close_program();
         }
     });
