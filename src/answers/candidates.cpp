@@ -28,11 +28,12 @@ double folded(double c) {
 
 // Small solutions step by ones, larger ones by tens with a jitter of -2..+1; a value that hits
 // the solution moves one step further out.
-void spread_row(int* row, int solution) {
+template <typename Value>
+void spread_row(Value* row, Value solution) {
     const int h = game.candidate_shift;
     for (int k = 2; k <= slots_in_use(); ++k) {
         const int s = slot_sign(k);
-        int c;
+        Value c;
         if (solution <= 50) {
             c = solution + h + (k - 1) * s;
             if (c == row[1]) c = solution + h + k * s;
@@ -141,22 +142,7 @@ void scaled_candidates_real() {
 }
 
 void spread_candidates_real() {
-    double* row = game.candidates_real[game.task_no];
-    const double solution = game.lsg_real[game.task_no];
-    const int h = game.candidate_shift;
-    for (int k = 2; k <= slots_in_use(); ++k) {
-        const int s = slot_sign(k);
-        double c;
-        if (solution <= 50) {
-            c = solution + h + (k - 1) * s;
-            if (c == row[1]) c = solution + h + k * s;
-        } else {
-            const int r = game_rand() % 4;
-            c = solution + 10 * h + (10 * k - 10) * s + r - 2;
-            if (c == row[1]) c = solution + 10 * h + 10 * k * s;
-        }
-        row[k] = folded(c);
-    }
+    spread_row(game.candidates_real[game.task_no], game.lsg_real[game.task_no]);
 }
 
 // A tenth and ten times the solution: the classic slips of the decimal point.

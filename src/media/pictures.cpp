@@ -104,6 +104,22 @@ void show_start_picture() {
     show_area(game.main_area);
 }
 
+namespace {
+
+// Copies the loaded buffer into avatar_planes, keeps its stored size in width × height, and
+// draws it into the avatar corner.
+void show_buffer_in_avatar_area(int& width, int& height) {
+    width = stored_columns(game.image_buffer.width);
+    height = stored_rows(game.image_buffer.height);
+    store_from_buffer(game.avatar_planes, width, height);
+    select_area(game.avatar_area);
+    draw_unscaled(game.avatar_planes, width, height);
+    show_area(game.avatar_area);
+    select_area(game.main_area);
+}
+
+}  // namespace
+
 void show_avatar(double share) {
     select_area(game.avatar_area);
     // Cut toward zero; a share outside any sensible range (or not a number) shows avatar 1.
@@ -111,24 +127,12 @@ void show_avatar(double share) {
     int n = scaled > -1e9 && scaled < 1e9 ? static_cast<int>(scaled) : 0;
     if (n == 0) n = 1;
     load_image(game.image_buffer, "ausgabegrafik4,load=avatar/videob_%d.bmp", n);
-    game.avatar_width = stored_columns(game.image_buffer.width);
-    game.avatar_height = stored_rows(game.image_buffer.height);
-    store_from_buffer(game.avatar_planes, game.avatar_width, game.avatar_height);
-    select_area(game.avatar_area);
-    draw_unscaled(game.avatar_planes, game.avatar_width, game.avatar_height);
-    show_area(game.avatar_area);
-    select_area(game.main_area);
+    show_buffer_in_avatar_area(game.avatar_width, game.avatar_height);
 }
 
 // The logo's size is kept as the picture size, as the start-up screen has always done.
 void show_logo() {
     select_area(game.avatar_area);
     load_image(game.image_buffer, "ausgabegrafik4,load=avatar/logo_14.bmp");
-    game.picture_width = stored_columns(game.image_buffer.width);
-    game.picture_height = stored_rows(game.image_buffer.height);
-    store_from_buffer(game.avatar_planes, game.picture_width, game.picture_height);
-    select_area(game.avatar_area);
-    draw_unscaled(game.avatar_planes, game.picture_width, game.picture_height);
-    show_area(game.avatar_area);
-    select_area(game.main_area);
+    show_buffer_in_avatar_area(game.picture_width, game.picture_height);
 }
