@@ -250,16 +250,11 @@ std::string task_json(const char* question) {
 
 // What start-up and START set before a run: tables, planes, fonts, the main area, settings.
 void prepare_program(int task_id) {
-    fill_column_tables(game.picture_planes);
-    fill_column_tables(game.ghost_planes);
-    fill_column_tables(game.avatar_planes);
+    fill_picture_plane_tables();
     register_builtin_fonts();
     open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
     use_font(load_font("arial28"));
-    game.main_area_x = 10;
-    game.main_area_y = 180;
-    game.main_area_width = 1280;
-    game.main_area_height = 720;
+    set_main_area_geometry();
     fill_task_tables();
     fill_seconds_per_task();
     game.level = task_id / 1000;

@@ -64,9 +64,7 @@ void reset_variant_counts() {
 }
 
 void start_up() {
-    fill_column_tables(game.picture_planes);
-    fill_column_tables(game.ghost_planes);
-    fill_column_tables(game.avatar_planes);
+    fill_picture_plane_tables();
     seed_random();
     register_builtin_fonts();
     use_font_named("crnew48");
@@ -79,10 +77,7 @@ void start_up() {
     game.box_count = 6;
     open_areas();
     draw_status_captions();
-    game.main_area_width = 1280;
-    game.main_area_height = 720;
-    game.main_area_x = 10;
-    game.main_area_y = 180;
+    set_main_area_geometry();
     game.sound_on = 1;
     game.right_count = 0;
     game.wrong_count = 0;

@@ -68,6 +68,19 @@ void fill_seconds_per_task() {
                 initial_seconds_by_level[level - 1][difficulty - 1];
 }
 
+void fill_picture_plane_tables() {
+    fill_column_tables(game.picture_planes);
+    fill_column_tables(game.ghost_planes);
+    fill_column_tables(game.avatar_planes);
+}
+
+void set_main_area_geometry() {
+    game.main_area_width = 1280;
+    game.main_area_height = 720;
+    game.main_area_x = 10;
+    game.main_area_y = 180;
+}
+
 int klasse_for_level(int level) {
     if (level < 4) return 1;
     if (level < 7) return 2;
