@@ -15,7 +15,9 @@ class Files : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
-        path = ::testing::TempDir() + "zifflor_files_test.txt";
+        // One file per test: ctest runs the tests of this program side by side.
+        path = ::testing::TempDir() + "zifflor_files_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::remove(path.c_str());
     }
     void TearDown() override { std::remove(path.c_str()); }

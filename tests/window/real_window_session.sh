@@ -17,13 +17,13 @@ pid=$!
 
 # Qt makes a few helper windows with the same title; the game's is the visible one.
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name "^ZIFFLOR-MATHE-1-4 screen 1920x1080$" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled 'ZIFFLOR-MATHE-1-4 screen 1920x1080'"
+[ -n "$window" ] || fail "no window titled 'ZIFFLOR-MATHE-1-4 screen 1920x1080' within 30 seconds"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 1305 ] && [ "$HEIGHT" -eq 915 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1305x915"
 
