@@ -6,10 +6,9 @@ source "$top/scripts/setup.sh"
 
 # The whole suite, every warning an error.
 build_tree "$top/build" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=ON
-(cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+(cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
 # The catalogue and the answers once more under AddressSanitizer and UBSan.
 build_tree "$top/build-sanitize" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=OFF -DZIFFLOR_SANITIZE=ON \
   -DZIFFLOR_MEDIA=OFF >/dev/null
-(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers)\\.")
+(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers)\\.")

@@ -12,6 +12,8 @@ args=()
 
 fail() { echo "real window: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
+# A real window on the X server, whatever platform the calling shell may have chosen.
+unset QT_QPA_PLATFORM
 "$program" "${args[@]}" &
 pid=$!
 
