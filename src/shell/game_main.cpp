@@ -5,13 +5,9 @@
 #include "shell/game_state.h"
 #include "shell/shell.h"
 
-namespace {
-
-constexpr int black = 0;
-
 // The control bar and the terminal below it; the two labels of the last line stand left of
 // klasse_area and grade_area.
-constexpr const char* control_bar_markup =
+const char* const control_bar_markup =
     " Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: "
     "<updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: "
     "<updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  "
@@ -19,6 +15,10 @@ constexpr const char* control_bar_markup =
     "<button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              "
     "<button=btparam,OPTIONEN,xs=90>\n\n\n <x=10><terminal=term,xs=927,lines=4,scrollback=1000,"
     "font=12x24><restore=y1>\n\n\n\n\n\n\n\n<x=950> Klasse:                 Note: ";
+
+namespace {
+
+constexpr int black = 0;
 
 // The four bar areas with their caption backgrounds.
 struct Caption {

@@ -2,6 +2,7 @@
 #pragma once
 
 void game_main();
+extern const char* const control_bar_markup;  // the control bar, the terminal and two captions
 void draw_status_captions();        // the captions of the four bar areas (also wipes the bars)
 
 // Start-up steps that tests and the preview reuse.

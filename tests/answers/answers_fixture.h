@@ -10,6 +10,7 @@
 
 #include "answers/answers.h"
 #include "shell/game_state.h"
+#include "shell/shell.h"
 #include "toolkit/testing.h"
 
 inline void reset_answer_game() {
@@ -18,13 +19,9 @@ inline void reset_answer_game() {
     game.box_count = 6;
     game.box_width = 120;
     game.wide_box_width = 150;
-    game.main_area_x = 10;
-    game.main_area_y = 180;
-    game.main_area_width = 1280;
-    game.main_area_height = 720;
     game.sound_on = -1;
-    fill_column_tables(game.picture_planes);
-    fill_column_tables(game.avatar_planes);
+    set_main_area_geometry();
+    fill_picture_plane_tables();
 }
 
 inline void open_main_area() {

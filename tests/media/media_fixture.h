@@ -14,20 +14,16 @@
 
 #include "media/media.h"
 #include "shell/game_state.h"
+#include "shell/shell.h"
 #include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
 
 inline void reset_media_game() {
     game = GameState{};
-    game.main_area_x = 10;
-    game.main_area_y = 180;
-    game.main_area_width = 1280;
-    game.main_area_height = 720;
     game.sound_on = 1;
-    fill_column_tables(game.picture_planes);
-    fill_column_tables(game.ghost_planes);
-    fill_column_tables(game.avatar_planes);
+    set_main_area_geometry();
+    fill_picture_plane_tables();
 }
 
 inline void open_media_areas() {

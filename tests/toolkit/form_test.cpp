@@ -2,18 +2,12 @@
 
 #include <string>
 
+#include "shell/shell.h"
 #include "toolkit/testing.h"
 
 namespace {
 
-const char* const control_bar =
-    " Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: "
-    "<updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: "
-    "<updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  "
-    "<button=btEdit,Aufgabenauswahl?,xs=130>   <button=btStart,START,xs=70> "
-    "<button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              "
-    "<button=btparam,OPTIONEN,xs=90>\n\n\n <x=10><terminal=term,xs=927,lines=4,scrollback=1000,"
-    "font=12x24><restore=y1>\n\n\n\n\n\n\n\n<x=950> Klasse:                 Note: ";
+const char* const control_bar = control_bar_markup;
 
 struct Rect {
     int x, y, w, h;
