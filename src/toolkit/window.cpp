@@ -212,7 +212,7 @@ int run_window_program(int argc, char** argv, GameMain game_main) {
 }
 
 void start_headless(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);  // never a display, whatever the shell chose
     qt_argc = argc;
     start_qt(qt_argc, argv);
 }

@@ -35,10 +35,11 @@ std::string read_whole(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Outcome run_program(const std::string& arguments) {
+// environment: words for env(1) put before the program, such as "-u DISPLAY".
+Outcome run_program(const std::string& arguments, const std::string& environment = "") {
     const std::string err_path = ::testing::TempDir() + "zifflor_cli_stderr.txt";
-    const std::string command =
-        "'" + program_path() + "' " + arguments + " 2>'" + err_path + "'";
+    const std::string command = "env " + environment + " '" + program_path() + "' " + arguments +
+                                " 2>'" + err_path + "'";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -71,8 +72,10 @@ protected:
     void SetUp() override { testing_reset(); }
 };
 
+// Also where the shell asks for a display that is not there: the preview never needs one.
 TEST_F(CommandLine, PreviewOfTheWorkedExample) {
-    const Outcome run = run_program("--preview 1201 --random 5,7");
+    const Outcome run = run_program("--preview 1201 --random 5,7",
+                                    "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("\"question\":\"\\n\\n\\n 4   -   2  = ??    \""), std::string::npos)
         << run.out;
