@@ -210,10 +210,24 @@ struct LongRunCase {
     int sound_on;
     int four_second_waits;
     bool long_run_cue;
+    bool greeting;
 };
 
-TEST_F(GameMainTest, LongRunsWaitBeforeTheStartPicture) {
-    const LongRunCase cases[] = {{20, -1, 1, false}, {20, 1, 1, true}, {19, 1, 0, false}};
+bool greeted() {
+    for (const std::string& path : sound_log())
+        if (path.rfind("sound/ANFANG/", 0) == 0) return true;
+    return false;
+}
+
+// Index of the first wait of that many seconds, or the log's size.
+size_t first_wait(double seconds) {
+    const std::vector<double> waits = wait_log();
+    return static_cast<size_t>(std::find(waits.begin(), waits.end(), seconds) - waits.begin());
+}
+
+TEST_F(GameMainTest, LongRunsWaitBeforeTheStartPictureAndOnlySoundGreets) {
+    const LongRunCase cases[] = {
+        {20, -1, 1, false, false}, {20, 1, 1, true, true}, {19, 1, 0, false, true}};
     for (const LongRunCase& c : cases) {
         testing_reset();
         reset_game();
@@ -224,6 +238,12 @@ TEST_F(GameMainTest, LongRunsWaitBeforeTheStartPicture) {
         play_session(session);
         EXPECT_EQ(count_of(wait_log(), 4.0), c.four_second_waits) << c.tasks;
         EXPECT_EQ(played("sound/CHAMPION/champion-a1.wav"), c.long_run_cue) << c.tasks;
+        EXPECT_EQ(greeted(), c.greeting) << c.tasks;
+        // The start picture's one-second wait follows the long-run wait, with sound or without.
+        EXPECT_LT(first_wait(1.0), wait_log().size()) << c.tasks;
+        if (c.four_second_waits > 0) {
+            EXPECT_LT(first_wait(4.0), first_wait(1.0)) << c.tasks;
+        }
     }
 }
 
