@@ -7,7 +7,6 @@
 
 namespace {
 
-const char* const control_bar = control_bar_markup;
 
 struct Rect {
     int x, y, w, h;
@@ -57,7 +56,7 @@ protected:
 };
 
 TEST_F(Form, ControlBarMakesItsControlsWithRangesStartsAndLabels) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     struct Expected {
         const char* name;
         int value;
@@ -89,7 +88,7 @@ TEST_F(Form, ControlBarMakesItsControlsWithRangesStartsAndLabels) {
 }
 
 TEST_F(Form, UpDownControlsKeepToTheirRange) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     const struct {
         const char* name;
         int set, expected;
@@ -103,14 +102,14 @@ TEST_F(Form, UpDownControlsKeepToTheirRange) {
 }
 
 TEST_F(Form, ControlBarLeavesTheDrawingAreasFree) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     for (const char* name : placed)
         for (const NamedRect& area : areas)
             EXPECT_FALSE(overlap(rect_of(name), area.rect)) << name << " covers " << area.name;
 }
 
 TEST_F(Form, FirstLineRunsLeftToRightWithoutOverlap) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     Rect previous = rect_of(first_line[0]);
     for (const char* name : first_line) {
         const Rect r = rect_of(name);
@@ -123,7 +122,7 @@ TEST_F(Form, FirstLineRunsLeftToRightWithoutOverlap) {
 }
 
 TEST_F(Form, CaptionsStandJustLeftOfTheirAreasAndTerminalBelowTheFirstLine) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     const Rect start = rect_of("btStart");
     const Rect klasse = rect_of("Klasse:");
     const Rect note = rect_of("Note:");
@@ -202,7 +201,7 @@ TEST_F(Form, ShorterBarWithoutTheTerminalStillWorks) {
 }
 
 TEST_F(Form, EveryControlPostsItsOwnCode) {
-    build_form(control_bar);
+    build_form(control_bar_markup);
     const char* const buttons[] = {"btEdit", "btStart", "btEnde", "btton", "btparam", "udStufe"};
     for (const char* name : buttons) post_control(name);
     for (const char* name : buttons) {
