@@ -7,7 +7,6 @@
 
 namespace {
 
-
 struct Rect {
     int x, y, w, h;
 };
