@@ -53,18 +53,18 @@ void draw_decimal_row() {
 void draw_candidate_boxes() {
     const int task = game.task_no;
     switch (game.box_kind) {
-        case 0:
+        case boxes::plain:
             draw_number_row(5, 10, black(), game.candidates[task]);
             break;
-        case 1:
+        case boxes::two_rows:
             draw_number_row(5, 10, black(), game.candidates[task]);
             draw_number_row(70, 75, blue(), game.candidates2[task]);
             break;
-        case 4:
-        case 5:
+        case boxes::decimals:
+        case boxes::decimals_whole:
             draw_decimal_row();
             break;
-        case 6:
+        case boxes::box_numbers:
             draw_number_row(5, 5, blue(), game.candidates[task]);
             break;
         default:
@@ -118,12 +118,12 @@ void draw_answer_panel() {
     select_area(game.main_area);
     use_font_named("arial28");
     switch (game.panel_layout) {
-        case 0: draw_candidate_boxes(); break;
-        case 2: draw_comparison_boxes(); break;
-        case 3: draw_operator_boxes(); break;
-        case 4:
-        case 5:
-        case 6: draw_figure_boxes(); break;
+        case panel::numbers: draw_candidate_boxes(); break;
+        case panel::comparison: draw_comparison_boxes(); break;
+        case panel::operators: draw_operator_boxes(); break;
+        case panel::flat_figures:
+        case panel::solids:
+        case panel::angles_lines: draw_figure_boxes(); break;
         default: break;
     }
     show_area(game.main_area);

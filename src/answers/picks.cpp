@@ -63,7 +63,7 @@ void judge_number(int task) {
 
 // Comparison, operator and figure panels answer with the box number itself.
 void take_number_box(int task, int j) {
-    game.tipp = game.panel_layout > 0 ? j : game.candidates[task][j];
+    game.tipp = game.panel_layout != panel::numbers ? j : game.candidates[task][j];
     judge_number(task);
 }
 
@@ -90,7 +90,7 @@ bool click_decimal(int task, int x, int y) {
     if (!in_band(y, 5, 50)) return false;
     const int j = hit_column(x, game.wide_box_width, 0);
     if (j == 0) return false;
-    game.tipp_real = game.panel_layout > 0 ? j : game.candidates_real[task][j];
+    game.tipp_real = game.panel_layout != panel::numbers ? j : game.candidates_real[task][j];
     if (game.tipp_real == game.lsg_real[task]) {
         game.right_count += 1;
         if (game.sound_on == 1) cue_right();

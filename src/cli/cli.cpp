@@ -265,24 +265,13 @@ void prepare_program(int task_id) {
 
 // What the run sets before it and the task loop before each task, up to the task's case.
 void prepare_run_and_task(const CommandLine& line) {
-    seed_random();
+    begin_run();
     if (!line.random_values.empty())
         preset_random_values(line.random_values.data(), static_cast<int>(line.random_values.size()));
-    game.box_width = 120;
-    game.wide_box_width = 150;
-    game.decimals = 0;
-    game.wrong_count = 0;
-    game.right_count = 0;
     game.task_no = line.task_no;
-    game.lsg2[game.task_no] = no_second_solution;
-    game.panel_layout = 0;
-    game.box_kind = 0;
-    game.box_count = 6;
-    game.task_start_time = clock_seconds();
-    if (game.level == 1) {
-        select_area(game.main_area);
-        use_font(load_font("Courier New,points=20,bold"));
-    }
+    select_area(game.main_area);
+    begin_task();
+    start_task();
     game.current_task = line.preview_id % 100;
 }
 

@@ -2,6 +2,11 @@
 #pragma once
 
 void run_training();
+// What the run sets before its first task, and the task loop before each task; the preview
+// and the tests call the same steps so that they make a task exactly as a run does.
+void begin_run();                   // seeds the generator, box steps, counts
+void begin_task();                  // no second solution, presentation defaults
+void start_task();                  // the task's clock starts, level-1 font; then prepare_task
 bool check_run_state();             // false: game over, the run ends before this task
 void show_task_status();
 void show_time_bar(int elapsed, int total);

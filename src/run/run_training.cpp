@@ -10,7 +10,6 @@ namespace {
 bool choose_task_type() {
     const int count = game.task_type_count[game.level][game.difficulty];
     const int* entries = game.task_table[game.level][game.difficulty];
-    game.lsg2[game.task_no] = no_second_solution;
     game.current_task = 1;
 
     int enabled = 0;
@@ -46,13 +45,10 @@ bool choose_task_type() {
 
 // One task from its generation to its status; false when the run ends before it.
 bool run_one_task() {
+    begin_task();
     if (!choose_task_type()) return false;
-    game.panel_layout = 0;
-    game.box_kind = 0;
-    game.box_count = 6;
     if (!check_run_state()) return false;
-    game.task_start_time = clock_seconds();
-    if (game.level == 1) use_font(load_font("Courier New,points=20,bold"));
+    start_task();
     prepare_task();
     answer_task();
     show_task_status();
@@ -62,13 +58,29 @@ bool run_one_task() {
 
 }  // namespace
 
-void run_training() {
+void begin_run() {
     seed_random();
     game.box_width = 120;
     game.wide_box_width = 150;
     game.decimals = 0;
     game.wrong_count = 0;
     game.right_count = 0;
+}
+
+void begin_task() {
+    game.lsg2[game.task_no] = no_second_solution;
+    game.panel_layout = panel::numbers;
+    game.box_kind = boxes::plain;
+    game.box_count = 6;
+}
+
+void start_task() {
+    game.task_start_time = clock_seconds();
+    if (game.level == 1) use_font(load_font("Courier New,points=20,bold"));
+}
+
+void run_training() {
+    begin_run();
     print_to("term", "\n\n\n\n \n \n  ");
     for (game.task_no = 1; game.task_no <= game.task_count; ++game.task_no)
         if (!run_one_task()) break;

@@ -11,6 +11,25 @@ constexpr int max_tasks = 25;         // task numbers 1..24, and task_count + 1 
 constexpr int max_slots = 10;         // candidate slots per row
 constexpr int no_second_solution = -1000000;
 
+// What panel_layout holds: which answer panel a task shows.
+namespace panel {
+constexpr int numbers = 0;            // candidate boxes of the kind box_kind names
+constexpr int comparison = 2;         // "<", "=", ">"; the answer is the box number
+constexpr int operators = 3;          // "+", "-", "*", ":"; the answer is the box number
+constexpr int flat_figures = 4;       // six figure boxes with plane figures
+constexpr int solids = 5;             // six figure boxes with solids
+constexpr int angles_lines = 6;       // six figure boxes with angles and line sets
+}  // namespace panel
+
+// What box_kind holds for panel::numbers: the kind of candidate boxes.
+namespace boxes {
+constexpr int plain = 0;              // one row of whole numbers
+constexpr int two_rows = 1;           // two rows; the task takes one pick from each
+constexpr int decimals = 4;           // decimal numbers (level 9 and level 12)
+constexpr int decimals_whole = 5;     // the same panel, set by level 10
+constexpr int box_numbers = 6;        // whole numbers printed in blue a little higher
+}  // namespace boxes
+
 struct GameState {
     // ---- settings, read from the control bar at START and "Aufgabenauswahl?"
     int level;                        // 1..12, control udStufe ("Level:")
@@ -50,8 +69,8 @@ struct GameState {
     int box_count;                    // boxes drawn, 6 (3 for the comparison task)
     int box_width;                    // 120, step of number and operator boxes
     int wide_box_width;               // 150, step of decimal and figure boxes
-    int panel_layout;                 // 0, 2 comparison, 3 operators, 4..6 figures
-    int box_kind;                     // layout 0: 0, 1 two rows, 4/5 decimals, 6 box numbers
+    int panel_layout;                 // a panel:: code
+    int box_kind;                     // a boxes:: code, read by panel::numbers
     int Operant;                      // 1 sum, 2 difference, 3 product, 4 quotient
     int decimals;                     // 0..3 decimals shown in decimal boxes
 

@@ -1,6 +1,8 @@
 // generate_task: refreshes the success ratio, then makes the task type of one TaskId.
 #include "tasks/catalogue.h"
 
+#include <iterator>
+
 #include "shell/game_state.h"
 #include "tasks/tasks.h"
 
@@ -8,15 +10,18 @@ namespace {
 
 using LevelGroup = std::span<const TaskTypeRow> (*)();
 
-// Every level file's rows; a new level group adds its line here.
+// Every level file's rows, in the order of the levels.
 constexpr LevelGroup level_groups[] = {
-    task_types_levels_1_2,  // levels 1 and 2
+    task_types_level_01, task_types_level_02, task_types_level_03, task_types_level_04,
+    task_types_level_05, task_types_level_06, task_types_level_07, task_types_level_08,
+    task_types_level_09, task_types_level_10, task_types_level_11, task_types_level_12,
 };
 
 const TaskTypeRow* find_task_type(int task_id) {
-    for (LevelGroup group : level_groups)
-        for (const TaskTypeRow& row : group())
-            if (row.id == task_id) return &row;
+    const int level = task_id / 1000;
+    if (level < 1 || level > static_cast<int>(std::size(level_groups))) return nullptr;
+    for (const TaskTypeRow& row : level_groups[level - 1]())
+        if (row.id == task_id) return &row;
     return nullptr;
 }
 

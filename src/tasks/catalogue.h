@@ -10,5 +10,31 @@ struct TaskTypeRow {
     TaskTypeFunction make;            // draws, stores the solution, prints the question
 };
 
-// One span per level file, in the order of the levels.
-std::span<const TaskTypeRow> task_types_levels_1_2();
+// Every level file checks at compile time that its rows are ascending, unique, of its own level,
+// with a difficulty of 1..3 and a task number of 1..99.
+template <std::size_t N>
+constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
+    int previous = 0;
+    for (const TaskTypeRow& row : rows) {
+        const int difficulty = row.id / 100 % 10;
+        if (row.id / 1000 != level || difficulty < 1 || difficulty > 3 || row.id % 100 == 0)
+            return false;
+        if (row.id <= previous || row.make == nullptr) return false;
+        previous = row.id;
+    }
+    return true;
+}
+
+// One span per level file.
+std::span<const TaskTypeRow> task_types_level_01();
+std::span<const TaskTypeRow> task_types_level_02();
+std::span<const TaskTypeRow> task_types_level_03();
+std::span<const TaskTypeRow> task_types_level_04();
+std::span<const TaskTypeRow> task_types_level_05();
+std::span<const TaskTypeRow> task_types_level_06();
+std::span<const TaskTypeRow> task_types_level_07();
+std::span<const TaskTypeRow> task_types_level_08();
+std::span<const TaskTypeRow> task_types_level_09();
+std::span<const TaskTypeRow> task_types_level_10();
+std::span<const TaskTypeRow> task_types_level_11();
+std::span<const TaskTypeRow> task_types_level_12();

@@ -70,14 +70,23 @@ TEST_F(Catalogue, IdWithoutTypeChangesNothingButTheSuccessRatio) {
     }
 }
 
-TEST_F(Catalogue, EveryTaskNumberOfLevelsOneAndTwoHasItsType) {
-    for (int level = 1; level <= 2; ++level)
-        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+// A level is built whole or not yet: every task number of a built level has its type, and no
+// id past a difficulty's count has one.
+TEST_F(Catalogue, EveryTaskNumberOfABuiltLevelHasItsType) {
+    int built_levels = 0;
+    for (int level = 1; level <= max_level; ++level) {
+        const bool built = task_type_exists(level * 1000 + 101);
+        built_levels += built;
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty) {
+            const int first = level * 1000 + difficulty * 100;
             const int count = game.task_type_count[level][difficulty];
             for (int n = 1; n <= count; ++n)
-                EXPECT_TRUE(task_type_exists(level * 1000 + difficulty * 100 + n)) << n;
-            EXPECT_FALSE(task_type_exists(level * 1000 + difficulty * 100 + count + 1));
+                EXPECT_EQ(task_type_exists(first + n), built) << first + n;
+            EXPECT_FALSE(task_type_exists(first + count + 1)) << first + count + 1;
+            EXPECT_FALSE(task_type_exists(first)) << first;
         }
+    }
+    EXPECT_GE(built_levels, 2);
 }
 
 TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
@@ -100,28 +109,59 @@ TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
 void prepare_as_the_run_does(int level, int difficulty, int n, int task_no) {
     game.level = level;
     game.difficulty = difficulty;
-    game.box_width = 120;
-    game.wide_box_width = 150;
-    game.decimals = 0;
+    begin_run();
     game.task_no = task_no;
-    game.lsg2[task_no] = no_second_solution;
-    game.panel_layout = 0;
-    game.box_kind = 0;
-    game.box_count = 6;
+    begin_task();
+    start_task();
     game.current_task = n;
     prepare_task();
 }
 
+bool row_holds(const int* row, int value) {
+    for (int j = 1; j <= game.box_count; ++j)
+        if (row[j] == value) return true;
+    return false;
+}
+
+bool real_row_holds(const double* row, double value) {
+    for (int j = 1; j <= game.box_count; ++j)
+        if (row[j] == value) return true;
+    return false;
+}
+
+// Whether the panel the task shows offers its solution.
+bool solution_is_offered(int t) {
+    switch (game.panel_layout) {
+        case panel::comparison: return game.lsg[t] >= 1 && game.lsg[t] <= 3;
+        case panel::operators: return game.lsg[t] >= 1 && game.lsg[t] <= 4;
+        case panel::flat_figures:
+        case panel::solids:
+        case panel::angles_lines: return game.lsg[t] >= 1 && game.lsg[t] <= 6;
+        default: break;
+    }
+    switch (game.box_kind) {
+        case boxes::two_rows:
+            return row_holds(game.candidates[t], game.lsg[t]) &&
+                   row_holds(game.candidates2[t], game.lsg2[t]);
+        case boxes::decimals:
+        case boxes::decimals_whole:
+            return real_row_holds(game.candidates_real[t], game.lsg_real[t]);
+        default: return row_holds(game.candidates[t], game.lsg[t]);
+    }
+}
+
+// Every built type, made many times from random draws as the run makes it, offers its solution.
 TEST_F(Catalogue, SolutionIsAlwaysAmongTheBoxes) {
     constexpr int seeds_per_type = 80;
     std::mt19937 generator(20240611);
     std::uniform_int_distribution<int> random_value(0, 32767);
     int tasks = 0;
-    for (int level = 1; level <= 2; ++level)
-        for (int difficulty = 1; difficulty <= 3; ++difficulty)
-            for (int n = 1; n <= game.task_type_count[level][difficulty]; ++n)
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
+            for (int n = 1; n <= game.task_type_count[level][difficulty]; ++n) {
+                if (!task_type_exists(level * 1000 + difficulty * 100 + n)) continue;
                 for (int seed = 0; seed < seeds_per_type; ++seed) {
-                    std::vector<int> values(48);
+                    std::vector<int> values(200);
                     for (int& v : values) v = random_value(generator);
                     script_random(values);
                     const int task_no = seed % 24 + 1;
@@ -129,14 +169,12 @@ TEST_F(Catalogue, SolutionIsAlwaysAmongTheBoxes) {
                     ASSERT_EQ(game.current_task, level * 1000 + difficulty * 100 + n);
                     ASSERT_GE(game.box_count, 1);
                     ASSERT_LE(game.box_count, max_slots);
-                    bool found = false;
-                    for (int j = 1; j <= game.box_count; ++j)
-                        found = found || game.candidates[task_no][j] == game.lsg[task_no];
-                    ASSERT_TRUE(found) << game.current_task << " seed " << seed << " lsg "
-                                       << game.lsg[task_no];
+                    ASSERT_TRUE(solution_is_offered(task_no))
+                        << game.current_task << " seed " << seed << " lsg " << game.lsg[task_no];
                     ++tasks;
                 }
-    EXPECT_EQ(tasks, 28 * seeds_per_type);
+            }
+    EXPECT_GE(tasks, 28 * seeds_per_type);
 }
 
 }  // namespace

@@ -1,23 +1,12 @@
-// The task types of levels 1 and 2, each made from scripted draws.
+// The task types of level 1, each made from scripted draws, and the counters some of them show.
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "figures/figures.h"
-#include "shell/game_state.h"
-#include "tasks/tasks.h"
-#include "toolkit/testing.h"
+#include "tasks/task_case.h"
 
 namespace {
-
-struct TaskCase {
-    int id;
-    std::vector<int> draws;           // what game_rand() returns, in order
-    const char* question;             // the row's template with the values filled in
-    int lsg;
-};
 
 const TaskCase task_cases[] = {
     // 1101: a = 1 + 2 % 3 = 3, b = 1; printed b, a
@@ -40,56 +29,10 @@ const TaskCase task_cases[] = {
     {1305, {0, 2, 4}, "\n\n\n 7  -  3  -  4 = ?? ", 0},
     {1306, {3}, "\n\n\n Das Doppelte von 4 = ??     ", 8},
     {1307, {2}, "\n\n\n Die Hälfte von 6 = ??     ", 3},
-    {2101, {4, 0}, "\n\n\n 1   +   5  = ??    ", 6},
-    {2102, {9, 2}, "\n\n\n 3   +   10  = ??    ", 13},
-    {2103, {9, 0}, "\n\n\n 5   +   14  = ??    ", 19},
-    {2201, {1, 7}, "\n\n\n 8   -   2  = ??    ", 6},
-    {2201, {4, 4}, "\n\n\n 5   -   5  = ??    ", 0},
-    {2202, {0, 14}, "\n\n\n 19   -   15  = ??    ", 4},
-    {2203, {3, 24}, "\n\n\n 29   -   23  = ??    ", 6},
-    // 2204: a sum exactly when the second draw is the larger
-    {2204, {2, 9}, "\n\n\n 3   +   10  = ??    ", 13},
-    {2204, {9, 2}, "\n\n\n 10   -   3  = ??    ", 7},
-    {2204, {4, 4}, "\n\n\n 5   -   5  = ??    ", 0},
-    {2301, {4, 0, 6}, "\n\n\n 5  +  0  +  7 = ?? ", 12},
-    {2302, {5, 11, 0}, "\n\n\n 8  +  11  +  6 = ?? ", 25},
-    {2303, {0, 2, 10}, "\n\n\n 7  +  9  -  11 = ?? ", 5},
-    {2304, {8, 1, 11}, "\n\n\n 15  +  8  -  11 = ?? ", 12},
-    {2305, {10, 0, 3}, "\n\n\n 30  -  5  -  8 = ?? ", 17},
-    {2305, {0, 5, 5}, "\n\n\n 20  -  10  -  10 = ?? ", 0},
-    {2306, {14}, "\n\n\n 30  : 2 = ??     ", 15},
-    {2307, {6}, "\n\n\n Die Hälfte von 14 = ??     ", 7},
 };
 
-void PrintTo(const TaskCase& c, std::ostream* os) { *os << c.id; }
-
-class LevelsOneTwo : public ::testing::TestWithParam<TaskCase> {
-protected:
-    void SetUp() override {
-        testing_reset();
-        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
-        game.task_count = 12;
-        game.task_no = 3;
-        game.lsg[3] = -7;
-        game.lsg2[3] = no_second_solution;
-    }
-};
-
-TEST_P(LevelsOneTwo, PrintsTheRowsQuestionAndStoresItsSolution) {
-    const TaskCase& c = GetParam();
-    script_random(c.draws);
-    generate_task(c.id);
-    EXPECT_EQ(transcript(), c.question);
-    EXPECT_EQ(game.lsg[3], c.lsg);
-    EXPECT_EQ(game.lsg2[3], no_second_solution);
-    EXPECT_EQ(scripted_random_left(), 0) << "every scripted draw is used, no more";
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, LevelsOneTwo, ::testing::ValuesIn(task_cases),
-                         [](const ::testing::TestParamInfo<TaskCase>& info) {
-                             return std::to_string(info.param.id) + "_" +
-                                    std::to_string(info.index);
-                         });
+class LevelOne : public TaskTable {};
+TASK_TABLE(LevelOne, task_cases);
 
 // ---------------------------------------------------------------- the counters figure
 

@@ -1,0 +1,136 @@
+// The task types of level 1: sums up to 5 with counters, differences within 10, three-term
+// chains, double and half.
+#include "figures/figures.h"
+#include "shell/game_state.h"
+#include "tasks/catalogue.h"
+#include "tasks/draw.h"
+
+namespace {
+
+// ---------------------------------------------------------------- difficulty 1
+
+void task_1101() {
+    const int a = draw(1, 3);
+    const int b = draw(1, 3);
+    game.lsg[game.task_no] = a + b;
+    print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
+    draw_counter_rows(b, a, 1);
+}
+
+void task_1102() {
+    const int a = draw(0, 3);
+    const int b = draw(1, 3);
+    game.lsg[game.task_no] = a + b;
+    print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
+    draw_counter_rows(b, a, 1);
+}
+
+void task_1103() {
+    const int a = draw(1, 5);
+    const int b = draw(1, 5);
+    game.lsg[game.task_no] = a + b;
+    print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
+    draw_counter_rows(b, a, 1);
+}
+
+// ---------------------------------------------------------------- difficulty 2
+
+void task_1201() {
+    const int a = draw(3, 6);
+    const int b = draw(1, 3);
+    game.lsg[game.task_no] = a - b;
+    print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
+    draw_counter_rows(a, b, 2);
+}
+
+void task_1202() {
+    const int a = draw(6, 10);
+    const int b = draw(1, 6);
+    game.lsg[game.task_no] = a - b;
+    print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
+    draw_counter_rows(a, b, 2);
+}
+
+void task_1203() {
+    int a = draw(1, 10);
+    int b = draw(1, 10);
+    larger_first(a, b);
+    game.lsg[game.task_no] = a + b;
+    print_to("term", "\n\n\n %d   +   %d  = ??    ", a, b);
+}
+
+void task_1204() {
+    const int a = draw(7, 10);
+    const int b = draw(1, 7);
+    game.lsg[game.task_no] = a - b;
+    print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
+}
+
+// ---------------------------------------------------------------- difficulty 3
+
+void task_1301() {
+    const int a = draw(1, 3);
+    const int b = draw(1, 3);
+    const int c = draw(1, 3);
+    game.lsg[game.task_no] = a + b + c;
+    print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
+}
+
+void task_1302() {
+    const int a = draw(3, 5);
+    const int b = draw(0, 2);
+    const int c = draw(1, 3);
+    game.lsg[game.task_no] = a + b + c;
+    print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
+}
+
+void task_1303() {
+    const int a = draw(4, 6);
+    const int b = draw(1, 3);
+    const int c = draw(0, 4);
+    game.lsg[game.task_no] = a + b - c;
+    print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
+}
+
+void task_1304() {
+    const int a = draw(2, 4);
+    const int b = draw(2, 4);
+    const int c = draw(1, 3);
+    game.lsg[game.task_no] = a + b - c;
+    print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
+}
+
+void task_1305() {
+    const int a = draw(7, 10);
+    const int b = draw(1, 3);
+    const int c = draw(0, 4);
+    game.lsg[game.task_no] = a - b - c;
+    print_to("term", "\n\n\n %d  -  %d  -  %d = ?? ", a, b, c);
+}
+
+void task_1306() {
+    const int a = draw(1, 5);
+    game.lsg[game.task_no] = 2 * a;
+    print_to("term", "\n\n\n Das Doppelte von %d = ??     ", a);
+}
+
+void task_1307() {
+    const int a = draw(1, 5);
+    game.lsg[game.task_no] = a;
+    print_to("term", "\n\n\n Die Hälfte von %d = ??     ", 2 * a);
+}
+
+constexpr TaskTypeRow rows[] = {
+    // difficulty 1: sums up to 5 with counters
+    {1101, task_1101}, {1102, task_1102}, {1103, task_1103},
+    // difficulty 2: differences within 10, sums up to 20
+    {1201, task_1201}, {1202, task_1202}, {1203, task_1203}, {1204, task_1204},
+    // difficulty 3: three-term chains, double and half
+    {1301, task_1301}, {1302, task_1302}, {1303, task_1303}, {1304, task_1304},
+    {1305, task_1305}, {1306, task_1306}, {1307, task_1307},
+};
+static_assert(rows_belong_to_level(rows, 1));
+
+}  // namespace
+
+std::span<const TaskTypeRow> task_types_level_01() { return rows; }

@@ -1,0 +1,5 @@
+// The task types of level 7.
+#include "tasks/catalogue.h"
+
+// No task type of this level is built yet.
+std::span<const TaskTypeRow> task_types_level_07() { return {}; }
