@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "answers/answers.h"
+#include "answers/panel_geometry.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -34,8 +35,8 @@ void print_decimal(int x, int y, double value) {
 void draw_number_row(int y_box, int y_text, int colour, const int* row) {
     const int step = game.box_width;
     for (int j = 1; j <= boxes_in_row(); ++j) {
-        const int x = step * (j - 1) + 10;
-        draw_yellow_box(x, y_box, step - 20, 40);
+        const int x = panel_geometry::box_left(j, step);
+        draw_yellow_box(x, y_box, panel_geometry::box_width(step), panel_geometry::box_height);
         print_number(x, y_text, colour, row[j]);
     }
 }
@@ -44,28 +45,30 @@ void draw_decimal_row() {
     const int step = game.wide_box_width;
     const double* row = game.candidates_real[game.task_no];
     for (int j = 1; j <= boxes_in_row(); ++j) {
-        const int x = step * (j - 1) + 10;
-        draw_yellow_box(x, 5, step - 20, 40);
-        print_decimal(x, 10, row[j]);
+        const int x = panel_geometry::box_left(j, step);
+        draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(step),
+                        panel_geometry::box_height);
+        print_decimal(x, panel_geometry::first_row_text, row[j]);
     }
 }
 
 void draw_candidate_boxes() {
+    using namespace panel_geometry;
     const int task = game.task_no;
     switch (game.box_kind) {
         case boxes::plain:
-            draw_number_row(5, 10, black(), game.candidates[task]);
+            draw_number_row(first_row_top, first_row_text, black(), game.candidates[task]);
             break;
         case boxes::two_rows:
-            draw_number_row(5, 10, black(), game.candidates[task]);
-            draw_number_row(70, 75, blue(), game.candidates2[task]);
+            draw_number_row(first_row_top, first_row_text, black(), game.candidates[task]);
+            draw_number_row(second_row_top, second_row_text, blue(), game.candidates2[task]);
             break;
         case boxes::decimals:
         case boxes::decimals_whole:
             draw_decimal_row();
             break;
         case boxes::box_numbers:
-            draw_number_row(5, 5, blue(), game.candidates[task]);
+            draw_number_row(first_row_top, box_numbers_text, blue(), game.candidates[task]);
             break;
         default:
             break;
@@ -74,9 +77,10 @@ void draw_candidate_boxes() {
 
 // One box per sign; the box number is the answer.
 void draw_sign_box(int j, const char* sign) {
-    const int x = game.box_width * (j - 1) + 10;
-    draw_yellow_box(x, 5, game.box_width - 20, 40);
-    print_text(x, 10, black(), sign);
+    const int x = panel_geometry::box_left(j, game.box_width);
+    draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(game.box_width),
+                    panel_geometry::box_height);
+    print_text(x, panel_geometry::first_row_text, black(), sign);
 }
 
 void draw_comparison_boxes() {

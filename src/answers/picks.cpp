@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "answers/answers.h"
+#include "answers/panel_geometry.h"
 #include "media/media.h"
 #include "shell/game_state.h"
 
 namespace {
 
-constexpr int box_positions = 6;         // hit-tested whatever box_count is
 constexpr int reminder_ms = 100000;      // first reminder after this long without any event
 constexpr int reminder_stage_ms = 10000; // each reminder stage waits this much longer
 
@@ -37,12 +37,7 @@ void wait_for_pick(int task, ClickHandler handle_click) {
     }
 }
 
-// Box 1..6 whose column [step·(j−1) − left_reach, step·j] holds x, the lowest first; 0 for none.
-int hit_column(int x, int step, int left_reach) {
-    for (int j = 1; j <= box_positions; ++j)
-        if (step * (j - 1) - left_reach <= x && x <= step * j) return j;
-    return 0;
-}
+using panel_geometry::hit_column;
 
 bool in_band(int y, int top, int bottom) {
     return top <= y && y <= bottom;
@@ -68,7 +63,7 @@ void take_number_box(int task, int j) {
 }
 
 bool click_number(int task, int x, int y) {
-    if (!in_band(y, 5, 50)) return false;
+    if (!in_band(y, panel_geometry::first_band_top, panel_geometry::first_band_bottom)) return false;
     const int j = hit_column(x, game.box_width, 0);
     if (j == 0) return false;
     take_number_box(task, j);
@@ -79,15 +74,15 @@ bool click_number(int task, int x, int y) {
 bool click_figure(int task, int x, int y) {
     select_area(game.main_area);
     fill_rect(x - 2, y - 2, 4, 4, rgb(255, 0, 0));
-    if (!in_band(y, 5, 100)) return false;
-    const int j = hit_column(x, game.wide_box_width, 110);
+    if (!in_band(y, panel_geometry::figure_box_top, panel_geometry::figure_band_bottom)) return false;
+    const int j = hit_column(x, game.wide_box_width, panel_geometry::figure_reach);
     if (j == 0) return false;
     take_number_box(task, j);
     return true;
 }
 
 bool click_decimal(int task, int x, int y) {
-    if (!in_band(y, 5, 50)) return false;
+    if (!in_band(y, panel_geometry::first_band_top, panel_geometry::first_band_bottom)) return false;
     const int j = hit_column(x, game.wide_box_width, 0);
     if (j == 0) return false;
     game.tipp_real = game.panel_layout != panel::numbers ? j : game.candidates_real[task][j];
@@ -108,13 +103,13 @@ bool click_decimal(int task, int x, int y) {
 bool click_two_rows(int task, int x, int y) {
     const int j = hit_column(x, game.box_width, 0);
     if (j == 0) return false;
-    if (in_band(y, 5, 50)) {
+    if (in_band(y, panel_geometry::first_band_top, panel_geometry::first_band_bottom)) {
         game.tipp = game.candidates[task][j];
         game.picks += 1;
         check_two_values();
         save_region(10, 1000, 10, 700);
         print_to("term", "\n 1. Reihe:  %d  ", game.tipp);
-    } else if (in_band(y, 51, 100)) {
+    } else if (in_band(y, panel_geometry::second_band_top, panel_geometry::second_band_bottom)) {
         game.tipp2 = game.candidates2[task][j];
         game.picks += 1;
         check_two_values();

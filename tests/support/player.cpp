@@ -2,16 +2,26 @@
 
 #include <string>
 
+#include "answers/panel_geometry.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
 
 namespace {
 
-// Window point inside the box of column j (1-based) of a row with the given step.
+// Window point at the centre of box j (1-based) of a row with the given step.
 void click_box(int j, int step, int y) {
-    post_click(game.main_area_x + step * (j - 1) + step / 2, game.main_area_y + y);
+    post_click(game.main_area_x + panel_geometry::box_centre_x(j, step), game.main_area_y + y);
 }
+
+void click_figure_box(int b) {
+    post_click(game.main_area_x + panel_geometry::figure_box_centre_x(b, game.wide_box_width),
+               game.main_area_y + panel_geometry::figure_box_top + panel_geometry::figure_box_size / 2);
+}
+
+// The middle of a row's boxes.
+constexpr int first_row_y = panel_geometry::first_row_top + panel_geometry::box_height / 2;
+constexpr int second_row_y = panel_geometry::second_row_top + panel_geometry::box_height / 2;
 
 // The box among 1..boxes whose value matches (or, for a wrong answer, differs); 1 if none.
 template <typename Value>
@@ -55,18 +65,29 @@ void post_answer(Answer answer) {
     const int t = game.task_no;
     const bool right = answer == Answer::right;
     const int boxes = game.box_count < 1 ? 1 : game.box_count > max_slots ? max_slots : game.box_count;
-    if (game.panel_layout >= 4) {
-        click_box(right ? game.lsg[t] : other_box(game.lsg[t], 6), game.wide_box_width, 50);
-    } else if (game.panel_layout == 2 || game.panel_layout == 3) {
-        const int shown = game.panel_layout == 2 ? 3 : 4;
-        click_box(right ? game.lsg[t] : other_box(game.lsg[t], shown), game.box_width, 25);
-    } else if (game.box_kind == 4 || game.box_kind == 5) {
+    switch (game.panel_layout) {
+        case panel::flat_figures:
+        case panel::solids:
+        case panel::angles_lines:
+            click_figure_box(right ? game.lsg[t] : other_box(game.lsg[t], 6));
+            return;
+        case panel::comparison:
+            click_box(right ? game.lsg[t] : other_box(game.lsg[t], 3), game.box_width, first_row_y);
+            return;
+        case panel::operators:
+            click_box(right ? game.lsg[t] : other_box(game.lsg[t], 4), game.box_width, first_row_y);
+            return;
+        default: break;
+    }
+    if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
         click_box(box_with(game.candidates_real[t], game.lsg_real[t], boxes, right),
-                  game.wide_box_width, 25);
-    } else if (game.box_kind == 1 && game.picks == 1) {
-        click_box(box_with(game.candidates2[t], game.lsg2[t], boxes, right), game.box_width, 75);
+                  game.wide_box_width, first_row_y);
+    } else if (game.box_kind == boxes::two_rows && game.picks == 1) {
+        click_box(box_with(game.candidates2[t], game.lsg2[t], boxes, right), game.box_width,
+                  second_row_y);
     } else {
-        click_box(box_with(game.candidates[t], game.lsg[t], boxes, right), game.box_width, 25);
+        click_box(box_with(game.candidates[t], game.lsg[t], boxes, right), game.box_width,
+                  first_row_y);
     }
 }
 
