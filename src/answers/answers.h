@@ -32,7 +32,6 @@ void pick_decimal(int task);
 void pick_two_rows(int task);
 void check_two_values();
 
-// ---- pictures in the main area
-void draw_faded_picture(int x, int y, int w, int h);
+// ---- a part of the main area kept aside while an answer is awaited
 void save_region(int x1, int x2, int y1, int y2);
 void restore_region(int x1, int x2, int y1, int y2);

@@ -22,6 +22,7 @@ void cue_farewell();
 void load_reward_picture(int n);
 void load_champion_picture(int n);
 void draw_picture(int x0, int y0, int w, int h);
+void draw_faded_picture(int x, int y, int w, int h);
 void show_start_picture();
 void show_avatar(double share);
 void show_logo();

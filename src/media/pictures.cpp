@@ -1,7 +1,6 @@
 // Reward pictures, the champion picture, the avatar and the logo: read into the picture planes,
 // then drawn into their areas one pixel at a time.
 #include "media/media.h"
-#include "answers/answers.h"
 #include "shell/game_state.h"
 
 #include <algorithm>
