@@ -43,14 +43,30 @@ bool in_band(int y, int top, int bottom) {
     return top <= y && y <= bottom;
 }
 
-void judge_number(int task) {
-    if (game.tipp == game.lsg[task]) {
+// Counts the answer and, when asked to, plays its cue; true when it was right.
+bool count_answer(bool right, bool with_cue) {
+    if (right) {
         game.right_count += 1;
-        if (game.sound_on == 1) cue_right();
+        if (with_cue) cue_right();
     } else {
         game.wrong_count += 1;
-        if (game.sound_on == 1) cue_wrong();
+        if (with_cue) cue_wrong();
+    }
+    return right;
+}
+
+void judge_number(int task) {
+    if (!count_answer(game.tipp == game.lsg[task], game.sound_on == 1)) {
         print_to("term", "\n!! Lösung war : %d  !!", game.lsg[task]);
+        wait_seconds(4);
+    }
+    show_current_area();
+}
+
+// The right box holds a copy of the solution, so the exact comparison holds for it.
+void judge_decimal(int task) {
+    if (!count_answer(game.tipp_real == game.lsg_real[task], game.sound_on == 1)) {
+        print_to("term", "\n!! Lösung war : %f  !!", game.lsg_real[task]);
         wait_seconds(4);
     }
     show_current_area();
@@ -86,16 +102,7 @@ bool click_decimal(int task, int x, int y) {
     const int j = hit_column(x, game.wide_box_width, 0);
     if (j == 0) return false;
     game.tipp_real = game.panel_layout != panel::numbers ? j : game.candidates_real[task][j];
-    if (game.tipp_real == game.lsg_real[task]) {
-        game.right_count += 1;
-        if (game.sound_on == 1) cue_right();
-    } else {
-        game.wrong_count += 1;
-        if (game.sound_on == 1) cue_wrong();
-        print_to("term", "\n!! Lösung war : %f  !!", game.lsg_real[task]);
-        wait_seconds(4);
-    }
-    show_current_area();
+    judge_decimal(task);
     return true;
 }
 
@@ -182,15 +189,10 @@ void pick_two_rows(int task) {
     if (game.picks < 2) restore_region(10, 1000, 10, 700);
 }
 
+// The pair is judged with its cue whether the sound is on or not.
 void check_two_values() {
     if (game.picks != 2) return;
     const int right = two_values_right();
     if (right < 0) return;
-    if (right) {
-        game.right_count += 1;
-        cue_right();
-    } else {
-        game.wrong_count += 1;
-        cue_wrong();
-    }
+    count_answer(right == 1, true);
 }

@@ -141,6 +141,39 @@ TEST_F(PicksTest, ReminderAfterAHundredSecondsThenLonger) {
     EXPECT_EQ(sound_log(), (std::vector<std::string>{"sound/warten-1.wav", "sound/warten-2.wav"}));
 }
 
+// Only the number input starts its reminders from the first stage again; the figure, decimal and
+// two-row inputs keep the stage an earlier input reached, so their first reminder comes later.
+TEST_F(PicksTest, EachInputsFirstReminderFollowsItsStage) {
+    using Pick = void (*)(int);
+    const struct {
+        const char* name;
+        Pick pick;
+        int stage_before;
+        double first_reminder_at;
+        const char* sound;
+    } cases[] = {
+        {"number", pick_number, 2, 100, "sound/warten-1.wav"},
+        {"number from stage 0", pick_number, 0, 100, "sound/warten-1.wav"},
+        {"figure", pick_figure, 2, 120, "sound/warten-3.wav"},
+        {"figure from stage 1", pick_figure, 1, 110, "sound/warten-2.wav"},
+        {"decimal", pick_decimal, 2, 120, "sound/warten-3.wav"},
+        {"two rows", pick_two_rows, 2, 120, "sound/warten-3.wav"},
+        {"two rows from stage 0", pick_two_rows, 0, 100, "sound/warten-1.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_reset();
+        open_main_area();
+        game.sound_on = 1;
+        game.wait_stage = c.stage_before;
+        double reminded_at = -1;
+        play_steps({[] {}, [&] { reminded_at = manual_clock(); post_key(key_escape); }});
+        c.pick(1);
+        EXPECT_EQ(reminded_at, c.first_reminder_at);
+        EXPECT_EQ(sound_log(), (std::vector<std::string>{c.sound}));
+    }
+}
+
 TEST_F(PicksTest, AnyEventRestartsTheReminder) {
     game.sound_on = 1;
     double reminded_at = 0;
