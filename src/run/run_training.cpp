@@ -43,8 +43,11 @@ bool choose_task_type() {
     return true;
 }
 
-// One task from its generation to its status; false when the run ends before it.
+// One task from its generation to its status; false when the run ends before it. Once the
+// window is closed no further task is made: the run ends at once instead of drawing every
+// remaining task unseen.
 bool run_one_task() {
+    if (!is_running()) return false;
     begin_task();
     if (!choose_task_type()) return false;
     if (!check_run_state()) return false;

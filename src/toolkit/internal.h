@@ -74,6 +74,10 @@ void set_current_area_font(int font_id);
 // The Qt font for a game font description ("arial28", "12x24", "Courier New,points=20,bold").
 QFont font_for_description(const char* desc);
 
+// ---- sound (wav_check.cpp)
+// A readable RIFF/WAVE file with a PCM format chunk and a data chunk that lies wholly inside it.
+bool is_complete_pcm_wav(const char* path);
+
 // ---- resets between tests (each subsystem forgets what it holds). They run in this order:
 // reset_sound, reset_drawing (while the window and its surface still exist), reset_events,
 // reset_window (deletes the window with every child widget).

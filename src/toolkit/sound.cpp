@@ -38,9 +38,9 @@ void play_sound(const char* path) {
     QSoundEffect* player = sound_effect();
     if (!player) return;
     player->stop();
-    // A missing file would only make the player complain on the console.
+    // A missing file would only make the player complain; a broken one would stall it.
+    if (!is_complete_pcm_wav(path)) return;
     const QString file = QString::fromUtf8(path);
-    if (!QFileInfo(file).isFile()) return;
     player->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     player->play();
 }

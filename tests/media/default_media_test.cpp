@@ -1,6 +1,7 @@
 // The media made at build time: every file the game can ask for with the parameter file's
 // counts is there and loads, and the maker never overwrites a file changed by hand.
 #include "media_fixture.h"
+#include "toolkit/internal.h"
 
 #include <set>
 
@@ -54,7 +55,8 @@ TEST_F(DefaultMediaTest, EverySoundACueCanAskForExists) {
     }
     for (int v = 0; v < game.soundchampion; ++v) paths.insert("sound/CHAMPION/champion-" + std::to_string(v) + ".wav");
     paths.insert("sound/ENDE/ENDE-0.wav");
-    for (const std::string& path : paths) EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    // The player checks every cue the same way before it plays it.
+    for (const std::string& path : paths) EXPECT_TRUE(is_complete_pcm_wav(path.c_str())) << path;
     EXPECT_GE(game.soundwait, 2) << "every reminder should be heard";
 }
 

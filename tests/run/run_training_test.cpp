@@ -176,6 +176,21 @@ TEST_F(RunTrainingTest, RunOpensWithBlankLinesAndResetsTheCounters) {
     EXPECT_EQ(game.task_no, 3);
 }
 
+// Closing the window during a pick ends the run there: no further task is made or shown.
+TEST_F(RunTrainingTest, ClosingTheWindowEndsTheRunAtItsNextStep) {
+    PlayerSession session = escaping(1, 1, 24);
+    int picks_seen = 0;
+    session.before_pick = [&] {
+        if (++picks_seen == 3) close_program();
+    };
+    play_session(session);
+    EXPECT_EQ(game.task_no, 4) << "the run stopped before its fourth task";
+    size_t questions = 0;
+    for (size_t at = transcript().find("= ??"); at != std::string::npos; at = transcript().find("= ??", at + 1))
+        ++questions;
+    EXPECT_EQ(questions, 3u);
+}
+
 // ---------------------------------------------------------------- the choice of the task type
 
 struct SelectionCase {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/internal.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -31,6 +32,90 @@ TEST_F(Sound, ResetEmptiesTheLog) {
     play_sound("sound/ENDE1.wav");
     testing_reset();
     EXPECT_TRUE(sound_log().empty());
+}
+
+// A WAV file of little-endian fields; the cases change one thing each.
+struct WavParts {
+    std::string riff = "RIFF";
+    std::string wave = "WAVE";
+    int format = 1;
+    int channels = 1;
+    int rate = 22050;
+    int bits = 16;
+    int data_bytes = 200;           // samples actually written
+    int data_size_claimed = -1;     // the data chunk's size field; -1: the true size
+    bool fmt_chunk = true;
+    std::string extra_chunk;        // a chunk before the data, e.g. "LIST"
+};
+
+void put32(std::string& out, unsigned v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+void put16(std::string& out, unsigned v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>((v >> 8) & 0xff);
+}
+
+std::string wav_bytes(const WavParts& p) {
+    std::string body = p.wave;
+    if (p.fmt_chunk) {
+        body += "fmt ";
+        put32(body, 16);
+        put16(body, p.format);
+        put16(body, p.channels);
+        put32(body, p.rate);
+        put32(body, p.rate * p.channels * p.bits / 8);
+        put16(body, p.channels * p.bits / 8);
+        put16(body, p.bits);
+    }
+    if (!p.extra_chunk.empty()) {
+        body += p.extra_chunk;
+        put32(body, 3);
+        body += std::string("abc") + '\0';  // odd size, padded
+    }
+    body += "data";
+    put32(body, p.data_size_claimed < 0 ? p.data_bytes : p.data_size_claimed);
+    body += std::string(p.data_bytes, '\x10');
+    std::string out = p.riff;
+    put32(out, static_cast<unsigned>(body.size()));
+    return out + body;
+}
+
+TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
+    const auto with = [](auto change) {
+        WavParts p;
+        change(p);
+        return wav_bytes(p);
+    };
+    const std::string complete = wav_bytes({});
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool playable;
+    } cases[] = {
+        {"complete", complete, true},
+        {"with a padded chunk before the data", with([](WavParts& p) { p.extra_chunk = "LIST"; }), true},
+        {"stereo 8 bit", with([](WavParts& p) { p.channels = 2; p.bits = 8; }), true},
+        {"empty", "", false},
+        {"only RIFF", "RIFF", false},
+        {"cut inside the header", complete.substr(0, 30), false},
+        {"cut inside the data", complete.substr(0, complete.size() - 50), false},
+        {"data size beyond the file", with([](WavParts& p) { p.data_size_claimed = 100000; }), false},
+        {"no data", with([](WavParts& p) { p.data_bytes = 0; }), false},
+        {"no format chunk", with([](WavParts& p) { p.fmt_chunk = false; }), false},
+        {"not PCM", with([](WavParts& p) { p.format = 0x55; }), false},
+        {"no channels", with([](WavParts& p) { p.channels = 0; }), false},
+        {"not RIFF", with([](WavParts& p) { p.riff = "RIFX"; }), false},
+        {"not WAVE", with([](WavParts& p) { p.wave = "AVI "; }), false},
+    };
+    const std::string path = ::testing::TempDir() + "zifflor_wav_check.wav";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(is_complete_pcm_wav(path.c_str()), c.playable);
+    }
+    EXPECT_FALSE(is_complete_pcm_wav(::testing::TempDir().c_str())) << "a folder";
+    EXPECT_FALSE(is_complete_pcm_wav("sound/no-such-cue.wav"));
 }
 
 }  // namespace
