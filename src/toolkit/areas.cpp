@@ -5,17 +5,25 @@
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -260,10 +268,53 @@ int area_pixel(const DisplayArea& area, int x, int y) {
     return static_cast<int>(record->picture.pixel(x, y) & 0xffffffu);
 }
 
+namespace {
+
+// Every byte written, retrying short writes; false when the system refuses one (a full disk,
+// a file-size limit).
+bool write_all(int descriptor, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// A device or pipe is written directly; a file through a temporary file beside it that
+// replaces the old one only once every byte is on the disk.
+bool write_whole_file(const std::string& path, const QByteArray& bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
+        if (descriptor < 0) return false;
+        const bool written = write_all(descriptor, bytes.constData(), bytes.size());
+        return ::close(descriptor) == 0 && written;
+    }
+    std::string temporary = path + ".part-XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool complete = ::fchmod(descriptor, 0666 & ~mask) == 0 &&
+                    write_all(descriptor, bytes.constData(), bytes.size()) && ::fsync(descriptor) == 0;
+    complete = ::close(descriptor) == 0 && complete;
+    complete = complete && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!complete) ::unlink(temporary.c_str());
+    return complete;
+}
+
+}  // namespace
+
 bool save_area_png(const DisplayArea& area, const char* path) {
     const Area* record = find_area(area);
-    if (!record || record->picture.isNull() || !path) return false;
-    return record->picture.save(QString::fromUtf8(path), "PNG");
+    if (!record || record->picture.isNull() || !path || !*path) return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !record->picture.save(&buffer, "PNG")) return false;
+    return write_whole_file(path, bytes);
 }
 
 void reset_drawing() {

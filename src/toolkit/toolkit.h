@@ -169,4 +169,5 @@ void stop_headless();
 // cleared), also while no form exists, as in the headless preview.
 const char* terminal_transcript();
 void clear_terminal_transcript();
+// Written whole or not at all: an older file of that name stays when the write fails.
 bool save_area_png(const DisplayArea& area, const char* path);

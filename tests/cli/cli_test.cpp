@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -105,6 +106,33 @@ TEST_F(CommandLine, PreviewPassesUmlautsThroughAndUsesTheTaskNumber) {
 TEST_F(CommandLine, PreviewSavesTheMainAreaAsPng) {
     const std::string png = ::testing::TempDir() + "zifflor_cli_preview.png";
     std::remove(png.c_str());
+    const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
+}
+
+// A picture that cannot be written whole is an error, and an older picture of that name stays.
+TEST_F(CommandLine, PreviewPictureIsWrittenWholeOrNotAtAll) {
+    const std::string png = ::testing::TempDir() + "zifflor_cli_kept.png";
+    std::ofstream(png, std::ios::binary | std::ios::trunc) << "older picture";
+    const struct {
+        const char* name;
+        std::string prefix;          // shell words before the program
+        std::string target;
+    } cases[] = {
+        {"a full device", "", "/dev/full"},
+        {"a folder that does not exist", "", ::testing::TempDir() + "no-such-folder/x.png"},
+        {"a file-size limit", "ulimit -f 1; trap '' XFSZ; ", png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string command = "sh -c \"" + c.prefix + "exec '" + program_path() +
+                                    "' --preview 1201 --random 5,7 --png '" + c.target + "'\"";
+        const int status = std::system((command + " >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+    EXPECT_EQ(read_whole(png), "older picture");
     const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
