@@ -3,3 +3,30 @@
 
 void edit_parameters();
 void edit_task_selection();
+
+// Where the task-selection editor draws its boxes and its ENDE button in the main area, and
+// where a click counts: a box is hit only in its upper rows.
+namespace task_selection_geometry {
+
+constexpr int box_top = 50;
+constexpr int box_width = 25;
+constexpr int box_height = 20;
+constexpr int box_hit_bottom = 65;    // rows 66..69 of a box are no hit
+constexpr int box_step = 35;
+constexpr int box_offset = 30;        // box j starts at 35·j + 30
+
+constexpr int ende_left = 100;
+constexpr int ende_top = 100;
+constexpr int ende_width = 60;
+constexpr int ende_height = 20;
+
+constexpr int box_left(int j) { return box_step * j + box_offset; }
+
+constexpr bool on_box(int j, int x, int y) {
+    return box_left(j) <= x && x <= box_left(j) + box_width && box_top <= y && y <= box_hit_bottom;
+}
+constexpr bool on_ende(int x, int y) {
+    return ende_left <= x && x <= ende_left + ende_width && ende_top <= y && y <= ende_top + ende_height;
+}
+
+}  // namespace task_selection_geometry

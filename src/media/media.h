@@ -3,6 +3,9 @@
 
 // ---- sound parameter file and cue variants
 void load_sound_parameters();
+// Writes the twelve counts to the parameter file; false (the old file as it was) when the file
+// cannot be written whole.
+bool save_sound_parameters();
 void choose_cue_variants();
 void toggle_sound();
 

@@ -3,10 +3,15 @@
 #include "shell/game_state.h"
 
 #include <climits>
+#include <cstdio>
 
 namespace {
 
-// The twelve counts, in the order of the lines of "sound/soundparameter.txt".
+const char* const parameter_path = "sound/soundparameter.txt";
+// Written whole beside the old file first, so that a failed save leaves the old one as it was.
+const char* const new_parameter_path = "sound/soundparameter.txt.new";
+
+// The twelve counts in the order of the file's lines; reading and saving both walk it.
 int* const counts_in_file_order[] = {
     &game.soundvideo,     &game.soundanfang,    &game.soundchampion, &game.soundende,
     &game.soundgeschafft, &game.soundkeepitup,  &game.soundover,     &game.soundright,
@@ -36,11 +41,18 @@ int decimal_at_start(const char* line) {
 // negative count keeps the remainder rule: count n draws 0 .. -n - 1.
 int draw_variant(int count) { return game_rand() % (count == 0 ? 1 : count); }
 
+// False as soon as a line does not reach the file whole.
+bool write_counts(TextFile* file) {
+    for (const int* count : counts_in_file_order)
+        if (file_print(file, "%i\n", *count) != std::snprintf(nullptr, 0, "%i\n", *count)) return false;
+    return true;
+}
+
 }  // namespace
 
 void load_sound_parameters() {
     for (int* count : counts_in_file_order) *count = 1;
-    TextFile* file = file_open("sound/soundparameter.txt", "r");
+    TextFile* file = file_open(parameter_path, "r");
     if (!file) {
         print_to("term", "Datei soundparameter fehlt! ");
         wait_seconds(5);
@@ -50,6 +62,16 @@ void load_sound_parameters() {
     for (int* count : counts_in_file_order)
         *count = file_read_line(line, sizeof line, file) ? decimal_at_start(line) : 0;
     file_close(file);
+}
+
+bool save_sound_parameters() {
+    if (!file_writable(parameter_path)) return false;
+    TextFile* file = file_open(new_parameter_path, "w+b");
+    if (!file) return false;
+    const bool written = write_counts(file);
+    if (file_close(file) && written && file_rename(new_parameter_path, parameter_path)) return true;
+    file_remove(new_parameter_path);
+    return false;
 }
 
 void choose_cue_variants() {

@@ -2,11 +2,16 @@
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 struct TextFile {
     std::FILE* stream;
+    bool writing;
 };
 
 TextFile* file_open(const char* path, const char* mode) {
@@ -15,7 +20,7 @@ TextFile* file_open(const char* path, const char* mode) {
     if (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "w+b") != 0) return nullptr;
     std::FILE* stream = std::fopen(path, mode);
     if (!stream) return nullptr;
-    return new TextFile{stream};
+    return new TextFile{stream, mode[0] == 'w'};
 }
 
 int file_print(TextFile* file, const char* format, ...) {
@@ -42,8 +47,29 @@ char* file_read_line(char* buffer, int n, TextFile* file) {
     return buffer;
 }
 
-void file_close(TextFile* file) {
-    if (!file) return;
-    std::fclose(file->stream);
+bool file_close(TextFile* file) {
+    if (!file) return false;
+    bool complete = std::fflush(file->stream) == 0 && !std::ferror(file->stream);
+    // On the disk, not only in the system's cache, before a caller builds on the file. A
+    // stream that cannot be synced (a device) has nothing more to lose.
+    if (complete && file->writing) complete = fsync(fileno(file->stream)) == 0 || errno == EINVAL;
+    complete = std::fclose(file->stream) == 0 && complete;
     delete file;
+    return complete;
 }
+
+bool file_writable(const char* path) {
+    if (!path) return false;
+    // Opening without creating or emptying asks the system itself, which also knows read-only
+    // mounts and locked files that permission bits do not show.
+    const int descriptor = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) return errno == ENOENT;
+    close(descriptor);
+    return true;
+}
+
+bool file_rename(const char* from, const char* to) {
+    return from && to && std::rename(from, to) == 0;
+}
+
+bool file_remove(const char* path) { return path && std::remove(path) == 0; }

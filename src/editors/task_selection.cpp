@@ -1,0 +1,90 @@
+// The task-selection editor: one box per task type of the chosen level and difficulty in the
+// main area; a click switches a type off, a second click on again. Nothing is saved.
+#include "editors/editors.h"
+#include "shell/game_state.h"
+
+namespace {
+
+using namespace task_selection_geometry;
+
+constexpr int black = 0;
+
+int box_yellow() { return rgb(255, 255, 0); }
+int box_grey() { return rgb(95, 95, 95); }
+int box_light_yellow() { return rgb(255, 255, 95); }
+
+// One per task number: 1 while this visit has switched the number off by a click.
+int switched_off[max_task_types + 1];
+
+int type_count() {
+    const int count = game.task_type_count[game.level][game.difficulty];
+    return count < max_task_types ? count : max_task_types;
+}
+
+int& table_entry(int j) { return game.task_table[game.level][game.difficulty][j]; }
+
+void draw_box(int j, int colour) { fill_rect(box_left(j), box_top, box_width, box_height, colour); }
+void print_box_number(int j, int number) { print_at(box_left(j) + 7, box_top + 1, black, "%2i", number); }
+
+void draw_editor() {
+    print_text(10, 10, black,
+               "Bitte die Aufgabennummer durch Anklicken löschen.  Fehlerhaftes Anklicken durch "
+               "nochmaliges Klicken rückgängig machen.");
+    fill_rect(ende_left, ende_top, ende_width, ende_height, rgb(255, 0, 0));
+    print_text(ende_left + 12, ende_top + 2, black, "ENDE");
+    for (int j = 1; j <= type_count(); ++j) {
+        draw_box(j, box_yellow());
+        print_box_number(j, table_entry(j));
+    }
+}
+
+// A click on box j: back on when this visit switched it off, otherwise off.
+void toggle_box(int j) {
+    if (switched_off[j] == 1) {
+        draw_box(j, box_light_yellow());
+        print_box_number(j, j);
+        switched_off[j] = 0;
+        table_entry(j) = j;
+    } else {
+        draw_box(j, box_grey());
+        switched_off[j] = 1;
+        table_entry(j) = 0;
+    }
+}
+
+void close_editor() {
+    clear_area(rgb(255, 255, 255));
+    show_area(game.main_area);
+    print_to("term", "\n Ende Editor \n");
+}
+
+// True when the click was on ENDE.
+bool take_click() {
+    const int x = mouse_x() - game.main_area_x;
+    const int y = mouse_y() - game.main_area_y;
+    if (on_ende(x, y)) return true;
+    for (int j = 1; j <= type_count(); ++j)
+        if (on_box(j, x, y)) toggle_box(j);
+    return false;
+}
+
+}  // namespace
+
+void edit_task_selection() {
+    select_area(game.main_area);
+    use_font_named("arial20");
+    for (int& mark : switched_off) mark = 0;
+    draw_editor();
+    while (is_running()) {
+        const int event = next_event();
+        if (event == click_code() && take_click()) {
+            close_editor();
+            return;
+        }
+        show_area(game.main_area);
+        if (event == key_escape) {
+            close_editor();
+            return;
+        }
+    }
+}
