@@ -195,8 +195,10 @@ struct OpenPicture {
     QImage image;                      // ARGB32, the decoded part
     const uint32_t* bits = nullptr;
     size_t stride = 0;                 // pixels per row of storage
+    bool in_use = false;               // a reader holds it; a free record is taken again
 };
 std::vector<std::unique_ptr<OpenPicture>> open_pictures;  // index: reader id − 1
+
 
 template <typename Record>
 Record& record_for(std::vector<std::unique_ptr<Record>>& records, int& id) {
@@ -211,6 +213,24 @@ template <typename Record>
 Record* find_record(const std::vector<std::unique_ptr<Record>>& records, int id) {
     if (id < 1 || static_cast<size_t>(id) > records.size()) return nullptr;
     return records[static_cast<size_t>(id) - 1].get();
+}
+
+// The reader's own record, or a free one (readers are short-lived locals, so every picture
+// loaded would otherwise leave a record behind).
+OpenPicture& picture_record_for(PictureReader& reader) {
+    if (reader.id >= 1 && static_cast<size_t>(reader.id) <= open_pictures.size())
+        return *open_pictures[static_cast<size_t>(reader.id) - 1];
+    for (size_t i = 0; i < open_pictures.size(); ++i)
+        if (!open_pictures[i]->in_use) {
+            reader.id = static_cast<int>(i) + 1;
+            return *open_pictures[i];
+        }
+    return record_for(open_pictures, reader.id);
+}
+
+void release_picture_record(PictureReader& reader) {
+    if (OpenPicture* record = find_record(open_pictures, reader.id)) *record = OpenPicture{};
+    reader.id = 0;
 }
 
 }  // namespace
@@ -252,12 +272,14 @@ bool open_picture(PictureReader& reader, const char* path_format, ...) {
     const std::string path = format_text(path_format, args);
     va_end(args);
 
-    OpenPicture& record = record_for(open_pictures, reader.id);
+    OpenPicture& record = picture_record_for(reader);
     record = OpenPicture{};
+    record.in_use = true;
     QImage image;
     QSize size;
     const Decoding result = decode_picture(QString::fromStdString(path), false, image, size);
     if (result == Decoding::failed) {
+        release_picture_record(reader);
         reader.width = -1;
         reader.height = -1;
         return false;
@@ -281,9 +303,9 @@ unsigned picture_pixel(const PictureReader& reader, int x, int y) {
     return record->bits[static_cast<size_t>(y) * record->stride + static_cast<unsigned>(x)];
 }
 
-void close_picture(PictureReader& reader) {
-    if (OpenPicture* record = find_record(open_pictures, reader.id)) *record = OpenPicture{};
-}
+void close_picture(PictureReader& reader) { release_picture_record(reader); }
+
+int picture_reader_records() { return static_cast<int>(open_pictures.size()); }
 
 void reset_images() {
     loaded_images.clear();

@@ -30,6 +30,10 @@ void set_control_value(const char* name, int value);   // turns an up-down contr
 // Runs whenever next_event finds the ring empty; it may post the next input. With nothing
 // posted and no timer running afterwards, the program counts as closing.
 void set_idle_hook(std::function<void()> hook);
+// Runs at the end of every wait_seconds(s) with s > 0 while the program runs, once the clock
+// has moved on, with s; it may move the pointer, post input or close the program, as a player
+// can while the game pauses.
+void set_wait_hook(std::function<void(double)> hook);
 void close_program();                  // as if the window was closed
 
 // ---------------------------------------------------------------- random script
@@ -54,3 +58,4 @@ int window_top();
 bool control_rect(const char* name, int& x, int& y, int& w, int& h);
 std::string control_text(const char* name);      // label of a button, caption of a label
 int pending_events();                  // codes waiting in the ring
+int picture_reader_records();          // records behind the picture readers, free ones included

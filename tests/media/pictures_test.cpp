@@ -76,6 +76,17 @@ TEST_F(PicturesTest, MissingOrCorruptRewardPictureKeepsTheOldOne) {
     }
 }
 
+// Every START loads a picture through a new reader; found or not, none is left behind.
+TEST_F(PicturesTest, LoadingPicturesLeavesNoReaderBehind) {
+    write_file("Bilder/videob_2.png", plain_bmp(4, 2, red));
+    for (int round = 0; round < 20; ++round) {
+        load_reward_picture(2);
+        load_reward_picture(9);  // no such picture
+    }
+    EXPECT_EQ(game.picture_width, 4);
+    EXPECT_LE(picture_reader_records(), 1);
+}
+
 TEST_F(PicturesTest, PictureBeyondThePlanesWarnsWaitsAndIsStoredClamped) {
     struct Case {
         int w, h;
