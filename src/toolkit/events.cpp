@@ -40,6 +40,7 @@ int pointer_x = 0;
 int pointer_y = 0;
 long long manual_us = 0;              // the manual clock, whole microseconds so ticks never drift
 std::function<void()> idle_hook;
+std::function<void(double)> wait_hook;
 std::vector<double> waits;
 std::map<int, TimerState> timers;     // by timer code
 int next_timer_code = first_timer_code;
@@ -232,7 +233,10 @@ void stop_timer(RepeatTimer& timer) {
 void wait_seconds(double s) {
     if (test_mode) {
         waits.push_back(s);
-        if (s > 0 && !closing) advance_manual_us(to_us(s));
+        if (s > 0 && !closing) {
+            advance_manual_us(to_us(s));
+            if (wait_hook) wait_hook(s);
+        }
         return;
     }
     if (!(s > 0) || closing) return;
@@ -259,6 +263,7 @@ void reset_events() {
     pointer_x = pointer_y = 0;
     manual_us = 0;
     idle_hook = nullptr;
+    wait_hook = nullptr;
     waits.clear();
 }
 
@@ -277,6 +282,7 @@ void post_move(int x, int y) {
 
 void post_key(int code) { post_typed_key(code); }
 void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
+void set_wait_hook(std::function<void(double)> hook) { wait_hook = std::move(hook); }
 void close_program() { request_close(); }
 std::vector<double> wait_log() { return waits; }
 int pending_events() { return ring.count; }
