@@ -1,5 +1,218 @@
-// The task types of level 9.
+// The task types of level 9: lengths and masses given in two units and asked in one, and times
+// converted between units. Every answer is picked among decimal boxes.
+#include "shell/game_state.h"
 #include "tasks/catalogue.h"
+#include "tasks/draw.h"
 
-// No task type of this level is built yet.
-std::span<const TaskTypeRow> task_types_level_09() { return {}; }
+namespace {
+
+// The solution and how many decimals its boxes show.
+void ask_decimal(double solution, int decimals) {
+    game.lsg_real[game.task_no] = solution;
+    game.box_kind = boxes::decimals;
+    game.decimals = decimals;
+}
+
+// Half steps: 0.5, 1.0, 1.5, … up to n halves.
+double halves(int n) { return 0.5 * draw(1, n); }
+
+// ---------------------------------------------------------------- difficulty 1: lengths
+
+void task_9101() {
+    const double x = draw(1, 10);
+    const int k = draw(1, 10);
+    const double y = 1000 * k;
+    ask_decimal(x + k, 3);
+    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", x, y);
+}
+
+void task_9102() {
+    const double x = draw(1, 10);
+    const int k = draw(1, 10);
+    const double y = 500 * k;
+    ask_decimal(0.5 * k + x, 3);
+    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", x, y);
+}
+
+void task_9103() {
+    const double x = halves(20);
+    const int k = draw(1, 10);
+    const double y = 500 * k;
+    ask_decimal(0.5 * k + x, 3);
+    print_to("term", "\n\n\n  %2.1fkm + %4.0fm = ?? km  ", x, y);
+}
+
+void task_9104() {
+    const double x = halves(40);
+    const double y = 500 * draw(1, 10);
+    ask_decimal(1000 * x + y, 0);
+    print_to("term", "\n\n\n  %2.3fkm + %4.0fm = ?? m  ", x, y);
+}
+
+void task_9105() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 100);
+    ask_decimal(0.01 * y + x, 2);
+    print_to("term", "\n\n\n  %2.2fm + %4.0fcm = ?? m  ", x, y);
+}
+
+void task_9106() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(100 * x + y, 0);
+    print_to("term", "\n\n\n  %2.2fm + %4.0fcm = ?? cm  ", x, y);
+}
+
+void task_9107() {
+    const double x = halves(40);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(0.1 * y + x, 1);
+    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? m  ", x, y);
+}
+
+void task_9108() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(10 * x + y, 0);
+    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? dm  ", x, y);
+}
+
+void task_9109() {
+    const double x = halves(40);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(0.1 * y + x, 1);
+    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? cm  ", x, y);
+}
+
+void task_9110() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(10 * x + y, 0);
+    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? mm  ", x, y);
+}
+
+void task_9111() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(0.1 * y + 10 * x, 1);
+    print_to("term", "\n\n\n  %2.1fdm + %4.0fmm = ?? cm  ", x, y);
+}
+
+void task_9112() {
+    const double x = halves(40);
+    const double y = 5 * draw(1, 50);
+    ask_decimal(0.01 * y + 0.1 * x, 2);
+    print_to("term", "\n\n\n  %3.1fcm + %4.0fmm = ?? dm  ", x, y);
+}
+
+// ---------------------------------------------------------------- difficulty 2: masses
+
+void task_9201() {
+    const double x = draw(1, 10);
+    const int k = draw(1, 10);
+    const double y = 1000 * k;
+    ask_decimal(x + k, 3);
+    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", x, y);
+}
+
+void task_9202() {
+    const double x = draw(1, 10);
+    const int k = draw(1, 10);
+    const double y = 500 * k;
+    ask_decimal(0.5 * k + x, 3);
+    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", x, y);
+}
+
+void task_9203() {
+    const double x = halves(20);
+    const int k = draw(1, 10);
+    const double y = 500 * k;
+    ask_decimal(0.5 * k + x, 3);
+    print_to("term", "\n\n\n  %2.1fkg + %4.0fg = ?? kg  ", x, y);
+}
+
+void task_9204() {
+    const double x = halves(40);
+    const double y = 500 * draw(1, 10);
+    ask_decimal(1000 * x + y, 0);
+    print_to("term", "\n\n\n  %2.3fkg + %4.0fg = ?? g  ", x, y);
+}
+
+void task_9205() {
+    const double x = halves(20);
+    const int k = draw(1, 10);
+    const double y = 500 * k;
+    ask_decimal(0.5 * k + x, 3);
+    print_to("term", "\n\n\n  %2.1ft + %4.0fkg = ?? t  ", x, y);
+}
+
+void task_9206() {
+    const double x = halves(40);
+    const double y = 500 * draw(1, 10);
+    ask_decimal(1000 * x + y, 0);
+    print_to("term", "\n\n\n  %2.3ft + %4.0fkg = ?? kg  ", x, y);
+}
+
+// ---------------------------------------------------------------- difficulty 3: times
+
+void task_9301() {
+    const int a = draw(1, 5);
+    const int b = 5 * draw(1, 12);
+    ask_decimal(60 * a + b, 0);
+    print_to("term", "\n\n\n  Wie viel Minuten sind %d h und %d min ??  ", a, b);
+}
+
+void task_9302() {
+    const int a = draw(1, 5);
+    const int b = 5 * draw(1, 12);
+    ask_decimal(60 * a + b, 0);
+    print_to("term", "\n\n\n  Wie viel Sekunden sind %d min und %d sec ??  ", a, b);
+}
+
+void task_9303() {
+    const int a = draw(1, 10);
+    ask_decimal(a, 0);
+    print_to("term", "\n\n\n  Wie viel Stunden sind %d Minuten ??  ", 60 * a);
+}
+
+void task_9304() {
+    const int a = draw(1, 3);
+    ask_decimal(24 * a, 0);
+    print_to("term", "\n\n\n  Wie viel Stunden sind %d Tage ?? ", a);
+}
+
+void task_9305() {
+    const int a = draw(1, 4);
+    ask_decimal(a, 0);
+    print_to("term", "\n\n\n  Wie viel Tage sind %d Stunden ??  ", 24 * a);
+}
+
+void task_9306() {
+    const int a = draw(1, 5);
+    ask_decimal(12 * a, 0);
+    print_to("term", "\n\n\n  Wie viel Monate sind %d Jahre ??  ", a);
+}
+
+void task_9307() {
+    const int a = draw(1, 5);
+    ask_decimal(a, 0);
+    print_to("term", "\n\n\n  Wie viel Jahre sind %d Monate ??  ", 12 * a);
+}
+
+constexpr TaskTypeRow rows[] = {
+    // difficulty 1: lengths in two units added into one unit
+    {9101, task_9101}, {9102, task_9102}, {9103, task_9103}, {9104, task_9104},
+    {9105, task_9105}, {9106, task_9106}, {9107, task_9107}, {9108, task_9108},
+    {9109, task_9109}, {9110, task_9110}, {9111, task_9111}, {9112, task_9112},
+    // difficulty 2: masses in two units added into one unit
+    {9201, task_9201}, {9202, task_9202}, {9203, task_9203}, {9204, task_9204},
+    {9205, task_9205}, {9206, task_9206},
+    // difficulty 3: times converted between units
+    {9301, task_9301}, {9302, task_9302}, {9303, task_9303}, {9304, task_9304},
+    {9305, task_9305}, {9306, task_9306}, {9307, task_9307},
+};
+static_assert(rows_belong_to_level(rows, 9));
+
+}  // namespace
+
+std::span<const TaskTypeRow> task_types_level_09() { return rows; }
