@@ -1,5 +1,0 @@
-// Placeholders that keep the program linking while the subsystem is built; each goes when
-// its function is written in its own file.
-#include "answers/answers.h"
-
-void draw_figure_boxes() {}
