@@ -1,0 +1,249 @@
+#include "editor_fixture.h"
+
+namespace {
+
+const char* const parameter_file = "sound/soundparameter.txt";
+const char* const new_file = "sound/soundparameter.txt.new";
+const std::string old_counts = "10\n30\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n";
+const char* const saved_text = "\n 11 Parameters are saved !";
+const char* const error_text = "\n ERROR! parameter.txt used by another program\n or not available";
+
+using Lines = std::vector<std::string>;
+
+std::vector<int> counts_in_file_order() {
+    return {game.soundvideo,     game.soundanfang,   game.soundchampion, game.soundende,
+            game.soundgeschafft, game.soundkeepitup, game.soundover,     game.soundright,
+            game.soundwait,      game.soundwell,     game.soundwrong,    game.picture_count};
+}
+
+// Presses OPTIONEN and types these lines ahead; the editor reads them one by one.
+Step edit_with(const Lines& typed) {
+    return [typed] {
+        clear_transcript();
+        post_control("btparam");
+        for (const std::string& line : typed) post_text(line.c_str());
+    };
+}
+
+// Twelve lines, all the same.
+Lines twelve(const std::string& line) { return Lines(12, line); }
+
+class ParametersTest : public EditorTest {
+protected:
+    // One visit of the editor with the old parameter file in place; the transcript and the
+    // waits of the visit alone.
+    void edit(const Lines& typed) {
+        size_t waits_before = 0;
+        play_steps({[&] {
+                        waits_before = wait_log().size();
+                        edit_with(typed)();
+                    },
+                    [&] { text = transcript(); }});
+        const std::vector<double> all = wait_log();
+        waits.assign(all.begin() + static_cast<long>(waits_before), all.end());
+    }
+    void SetUp() override {
+        EditorTest::SetUp();
+        write_file(parameter_file, old_counts);
+    }
+    std::string text;
+    std::vector<double> waits;
+};
+
+TEST_F(ParametersTest, TheWholeDialogueListsWarnsAsksCapsAndSaves) {
+    edit({"40", "", "7", "6", "20", "5", "18", "16", "6", "5", "27", "125"});
+    const std::string expected =
+        "\n Parameter: soundvideo: 10  soundanfang: 30 soundchampion 6 soundende:  6"
+        "\n soundgeschafft 19 soundkeepitup:  5 soundover 17 soundright:  16"
+        "\n soundwait 5 soundwell:  5 soundwrong 26 "
+        "\n\n ACHTUNG! \n Änderung der Systemparameter"
+        "\n Anzahl der Videos 10"
+        "\n Neuen Wert eingeben (mit Maus das Quadrat anklicken)\n Zahl eintippen und mit Taste ENTER "
+        "bestätigen "
+        "\n Neuer Wert: 40\n\n Fehler! 40 Wert wird auf 30 gesetzt"
+        "\n\n Anzahl Sounds am Anfang 30\n Neuen Wert eingeben :\n Neuer Wert: 0"
+        "\n\n Anzahl Sounds für Champion 6\n Neuen Wert eingeben :\n Neuer Wert: 7"
+        "\n\n Fehler! 7 Wert wird auf 6 gesetzt"
+        "\n\n Anzahl Sounds am Ende 6\n Neuen Wert eingeben :\n Neuer Wert: 6"
+        "\n\n Anzahl Sounds Levelende 19\n Neuen Wert eingeben :\n Neuer Wert: 20"
+        "\n\n Fehler! 20 Wert wird auf 19 gesetzt"
+        "\n\n Anzahl Sounds keepitup 5\n Neuen Wert eingeben :\n Neuer Wert: 5"
+        "\n\n Anzahl Sounds Game over 17\n Neuen Wert eingeben :\n Neuer Wert: 18"
+        "\n\n Fehler! 18 Wert wird auf 17 gesetzt"
+        "\n\n Anzahl Sounds for right 16\n Neuen Wert eingeben :\n Neuer Wert: 16"
+        "\n\n Anzahl Sounds for wait 5\n Neuen Wert eingeben :\n Neuer Wert: 6"
+        "\n\n Fehler! 6 Wert wird auf 5 gesetzt"
+        "\n\n Anzahl Sounds for well 5\n Neuen Wert eingeben :\n Neuer Wert: 5"
+        "\n\n Anzahl Sounds for wrong 26\n Neuen Wert eingeben :\n Neuer Wert: 27"
+        "\n\n Fehler! 27 Wert wird auf 26 gesetzt"
+        "\n\n Anzahl Bilder für Spiel 124\n Neuen Wert eingeben :\n Neuer Wert: 125"
+        "\n\n Fehler! 125 Wert wird auf 124 gesetzt"
+        "\n 11 Parameters are saved !";
+    EXPECT_EQ(text, expected);
+    const std::vector<double> expected_waits = {2, 2, 2, 2, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3,
+                                                1, 3, 1, 3, 1, 3, 1, 3, 2, 3, 2, 3, 2};
+    EXPECT_EQ(waits, expected_waits);
+    EXPECT_EQ(read_file(parameter_file), "30\n0\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n");
+    EXPECT_EQ(counts_in_file_order(), (std::vector<int>{30, 0, 6, 6, 19, 5, 17, 16, 5, 5, 26, 124}));
+    EXPECT_FALSE(fs::exists(new_file));
+}
+
+// Each count typed one above its cap and at its cap.
+TEST_F(ParametersTest, EveryCountIsCappedFromAboveOnly) {
+    struct Case {
+        const char* label;
+        int cap;
+    };
+    const Case cases[] = {
+        {"Anzahl der Videos", 30},          {"Anzahl Sounds am Anfang", 30},
+        {"Anzahl Sounds für Champion", 6}, {"Anzahl Sounds am Ende", 6},
+        {"Anzahl Sounds Levelende", 19},    {"Anzahl Sounds keepitup", 5},
+        {"Anzahl Sounds Game over", 17},    {"Anzahl Sounds for right", 16},
+        {"Anzahl Sounds for wait", 5},      {"Anzahl Sounds for well", 5},
+        {"Anzahl Sounds for wrong", 26},    {"Anzahl Bilder für Spiel", 124},
+    };
+    Lines above, at;
+    std::string caps;
+    for (const Case& c : cases) {
+        above.push_back(std::to_string(c.cap + 1));
+        at.push_back(std::to_string(c.cap));
+        caps += std::to_string(c.cap) + "\n";
+    }
+    edit(above);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string message = "\n\n Fehler! " + std::to_string(c.cap + 1) + " Wert wird auf " +
+                                    std::to_string(c.cap) + " gesetzt";
+        EXPECT_TRUE(contains(text, "\n Neuer Wert: " + std::to_string(c.cap + 1) + message));
+    }
+    EXPECT_EQ(read_file(parameter_file), caps);
+
+    testing_reset();
+    edit(at);
+    EXPECT_FALSE(contains(text, "Fehler!"));
+    EXPECT_EQ(read_file(parameter_file), caps);
+}
+
+TEST_F(ParametersTest, TypedLinesAreReadAsNumbers) {
+    struct Case {
+        const char* typed;
+        int stored;
+    };
+    const Case cases[] = {{"", 0}, {"abc", 0}, {"  7xyz", 7}, {"-3", -3}, {"+12", 12}, {"2.9", 2}, {"   ", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testing_reset();
+        reset_game();
+        write_file(parameter_file, old_counts);
+        Lines typed = twelve("1");
+        typed[4] = c.typed;   // "Levelende"
+        edit(typed);
+        EXPECT_EQ(game.soundgeschafft, c.stored);
+        EXPECT_TRUE(contains(text, "Levelende 19\n Neuen Wert eingeben :\n Neuer Wert: " +
+                                       std::to_string(c.stored) + "\n\n Anzahl"));
+        EXPECT_EQ(read_file(parameter_file),
+                  "1\n1\n1\n1\n" + std::to_string(c.stored) + "\n1\n1\n1\n1\n1\n1\n1\n");
+    }
+}
+
+TEST_F(ParametersTest, TwoSavesInOneRunBothWriteTwelveLines) {
+    play_steps({edit_with(twelve("3")),
+                [] {
+                    EXPECT_EQ(read_file(parameter_file), "3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n");
+                    edit_with({"4", "5", "6", "1", "2", "3", "4", "5", "1", "2", "3", "99"})();
+                },
+                [] {
+                    EXPECT_EQ(transcript().find(error_text), std::string::npos);
+                    EXPECT_TRUE(contains(transcript(), saved_text));
+                    EXPECT_TRUE(contains(transcript(), "\n Anzahl der Videos 3\n"));
+                }});
+    EXPECT_EQ(read_file(parameter_file), "4\n5\n6\n1\n2\n3\n4\n5\n1\n2\n3\n99\n");
+    EXPECT_FALSE(fs::exists(new_file));
+}
+
+TEST_F(ParametersTest, TheSavedFileIsReadBackAtTheNextStartUp) {
+    edit({"12", "11", "5", "4", "18", "3", "16", "15", "2", "1", "25", "100"});
+    testing_reset();
+    reset_game();
+    play_steps({});
+    EXPECT_EQ(counts_in_file_order(), (std::vector<int>{12, 11, 5, 4, 18, 3, 16, 15, 2, 1, 25, 100}));
+}
+
+// Every entry of the working folder with its kind and, for a file, its content; the unfinished
+// new file is left out (the disk-full case makes it a link to the full device).
+std::string folder_state() {
+    std::string state;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+        if (entry.path() == fs::path(".") / new_file) continue;
+        state += entry.path().string();
+        if (entry.is_symlink()) state += " -> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory()) state += "/";
+        else state += ": " + read_file(entry.path());
+        state += "\n";
+    }
+    return state;
+}
+
+// Root may write whatever the permission bits say, so each case blocks the save for real.
+struct BlockedCase {
+    const char* name;
+    std::function<void()> block;
+};
+
+TEST_F(ParametersTest, ASaveThatCannotBeWrittenLeavesTheFolderAsItWasAndKeepsTheNewValues) {
+    const BlockedCase cases[] = {
+        {"no sound folder", [] { fs::remove_all("sound"); }},
+        {"the sound folder is a file", [] {
+             fs::remove_all("sound");
+             write_file("sound", "not a folder\n");
+         }},
+        {"the new file cannot be made beside the old", [] { fs::create_directory(new_file); }},
+        {"the old file is not a file that may be written", [] {
+             fs::remove(parameter_file);
+             fs::create_directories(fs::path(parameter_file) / "inside");
+         }},
+        {"the disk is full", [] { fs::create_symlink("/dev/full", new_file); }},
+    };
+    for (const BlockedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_reset();
+        reset_game();
+        fs::remove_all("sound");
+        write_file(parameter_file, old_counts);
+        c.block();
+        const std::string before = folder_state();
+        edit(twelve("2"));
+        EXPECT_TRUE(text.ends_with(std::string("\n Neuer Wert: 2") + error_text)) << text;
+        EXPECT_FALSE(contains(text, saved_text));
+        EXPECT_EQ(counts_in_file_order(), std::vector<int>(12, 2));
+        EXPECT_EQ(folder_state(), before);
+        EXPECT_FALSE(fs::is_regular_file(new_file)) << "a half-written file was left";
+    }
+}
+
+TEST_F(ParametersTest, TheDiskFullCaseKeepsTheOldFileAndRemovesTheUnfinishedOne) {
+    fs::create_symlink("/dev/full", new_file);
+    edit(twelve("2"));
+    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(new_file)));
+}
+
+TEST_F(ParametersTest, ClosingTheWindowBeforeTheLastValueSavesNothing) {
+    edit({"1", "2", "3", "4", "5"});
+    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_FALSE(fs::exists(new_file));
+    EXPECT_FALSE(contains(text, saved_text));
+    EXPECT_FALSE(contains(text, error_text));
+    EXPECT_TRUE(text.ends_with("\n\n Anzahl Sounds keepitup 5\n Neuen Wert eingeben :")) << text;
+    EXPECT_EQ(counts_in_file_order(), (std::vector<int>{1, 2, 3, 4, 5, 5, 17, 16, 5, 5, 26, 124}));
+}
+
+TEST_F(ParametersTest, ElevenValuesAreNotEnoughEither) {
+    Lines typed = twelve("1");
+    typed.pop_back();
+    edit(typed);
+    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_EQ(game.picture_count, 124);
+}
+
+}  // namespace
