@@ -2,8 +2,10 @@
 #include "tasks/catalogue.h"
 
 #include <iterator>
+#include <vector>
 
 #include "shell/game_state.h"
+#include "tasks/stand_in.h"
 #include "tasks/tasks.h"
 
 namespace {
@@ -17,7 +19,11 @@ constexpr LevelGroup level_groups[] = {
     task_types_level_09, task_types_level_10, task_types_level_11, task_types_level_12,
 };
 
+std::vector<TaskTypeRow> stand_ins;    // tests only; empty in the game
+
 const TaskTypeRow* find_task_type(int task_id) {
+    for (const TaskTypeRow& row : stand_ins)
+        if (row.id == task_id) return &row;
     const int level = task_id / 1000;
     if (level < 1 || level > static_cast<int>(std::size(level_groups))) return nullptr;
     for (const TaskTypeRow& row : level_groups[level - 1]())
@@ -37,3 +43,14 @@ void generate_task(int task_id) {
     if (row == nullptr || game.task_no < 0 || game.task_no > max_tasks) return;
     row->make();
 }
+
+void put_stand_in_task_type(int id, TaskTypeFunction make) {
+    for (TaskTypeRow& row : stand_ins)
+        if (row.id == id) {
+            row.make = make;
+            return;
+        }
+    stand_ins.push_back({id, make});
+}
+
+void clear_stand_in_task_types() { stand_ins.clear(); }
