@@ -14,3 +14,11 @@ inline void larger_first(int& a, int& b) {
         a = larger;
     }
 }
+
+// m..n, drawn again while it is not below limit, so the second number stays the smaller one.
+// The range must hold a value below limit.
+inline int draw_below(int m, int n, int limit) {
+    int value = draw(m, n);
+    while (value >= limit) value = draw(m, n);
+    return value;
+}
