@@ -58,3 +58,32 @@ void draw_cylinder_lying(int x, int y, double size);
 void draw_cone(int x, int y, double size);
 void draw_cone_inverted(int x, int y, double size);
 void draw_sphere(int x, int y, double size);
+
+// ---- Counting figures and the lottery wheel ---------------------------------
+// The grid, triangle and block routines draw their own random sizes and return them.
+
+struct GridSize {
+    int columns;
+    int rows;
+};
+
+struct BlockSize {
+    int columns;
+    int rows;
+    int layers;
+};
+
+// value with "%d" in black in the figure font, top-left corner at (x, y).
+void draw_number_label(int x, int y, int value);
+// Four squares in a row, one more below and one above the second.
+void draw_cube_net(int x, int y, int side);
+// 1..9 columns and 1..9 rows of blue cells in a black border.
+GridSize draw_grid_rectangle(int x, int y, int cell);
+// A black right triangle over a light blue square grid of 2, 4, 6 or 8 cells a side.
+GridSize draw_grid_square_triangle(int x, int y, int cell);
+// The same over 2, 4, 6 or 8 columns and 2..9 rows.
+GridSize draw_grid_rectangle_triangle(int x, int y, int cell);
+// 2..6 columns, 2..6 rows and 1..3 layers of cubes in oblique view.
+BlockSize draw_cube_block(int x, int y, int cell);
+// Kinds 1..10 name the sectors; any other kind draws only the pointer and the outer ring.
+void draw_wheel(int cx, int cy, int radius, int from_deg, int to_deg, int kind);
