@@ -3,6 +3,7 @@
 #include "media/media.h"
 #include "run/run.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/shell.h"
 
 // The control bar and the terminal below it; the two labels of the last line stand left of
@@ -18,63 +19,50 @@ const char* const control_bar_markup =
 
 namespace {
 
-constexpr int black = 0;
+using palette::black;
 
 // The four bar areas with their caption backgrounds.
 struct Caption {
     DisplayArea GameState::*area;
-    int width;
-    int red, green, blue;
+    int width;                        // the whole area is filled
+    int red, green, blue;             // its background
     const char* text;
 };
 constexpr Caption captions[] = {
-    {&GameState::progress_area, 315, 250, 250, 255, "F O R T S C H R I T T"},
-    {&GameState::time_area, 196, 240, 240, 255, " Z E I T"},
-    {&GameState::right_area, 196, 240, 240, 255, "AUFGABEN richtig"},
-    {&GameState::wrong_area, 196, 240, 240, 255, "AUFGABEN falsch"},
+    {.area = &GameState::progress_area, .width = 315, .red = 250, .green = 250, .blue = 255,
+     .text = "F O R T S C H R I T T"},
+    {.area = &GameState::time_area, .width = 196, .red = 240, .green = 240, .blue = 255,
+     .text = " Z E I T"},
+    {.area = &GameState::right_area, .width = 196, .red = 240, .green = 240, .blue = 255,
+     .text = "AUFGABEN richtig"},
+    {.area = &GameState::wrong_area, .width = 196, .red = 240, .green = 240, .blue = 255,
+     .text = "AUFGABEN falsch"},
 };
 
-// The nine areas, in the order they are opened.
-void open_areas() {
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
-    open_area(game.progress_area, "x=830,y=7,xs=315,ys=24,backgroundcolor=white");
-    open_area(game.sound_area, "x=680,y=7,xs=40,ys=25,backgroundcolor=white");
-    open_area(game.avatar_area, "x=1160,y=7,xs=132,ys=162,backgroundcolor=white");
-    open_area(game.time_area, "x=950,y=40,xs=196,ys=24,backgroundcolor=white");
-    open_area(game.right_area, "x=950,y=70,xs=196,ys=24,backgroundcolor=white");
-    open_area(game.wrong_area, "x=950,y=100,xs=196,ys=24,backgroundcolor=white");
-    open_area(game.klasse_area, "x=1005,y=140,xs=35,ys=24,backgroundcolor=white");
-    open_area(game.grade_area, "x=1104,y=140,xs=40,ys=24,backgroundcolor=yellow");
-}
 
 void draw_sound_indicator() {
     select_area(game.sound_area);
-    fill_rect(0, 0, 40, 25, rgb(100, 255, 100));
+    fill_rect(0, 0, 40, 25, palette::sound_on_green);
     print_text(10, 5, black, " AN");
     show_area(game.sound_area);
     select_area(game.main_area);
 }
 
-// Every count at least 1 when the parameter file is missing.
-void reset_variant_counts() {
-    int* counts[] = {&game.soundvideo,     &game.soundanfang, &game.soundchampion, &game.soundende,
-                     &game.soundgeschafft, &game.soundkeepitup, &game.soundover,  &game.soundright,
-                     &game.soundwait,      &game.soundwell,   &game.soundwrong,    &game.picture_count};
-    for (int* count : counts) *count = 1;
-}
-
 void start_up() {
+    // Planes, generator and fonts before anything is drawn.
     fill_picture_plane_tables();
     seed_random();
     register_builtin_fonts();
     use_font_named("crnew48");
     use_font_named("9x15");
+    // The window, titled with the screen's size, and its control bar.
     game.screen_width = screen_setting("screenxs");
     game.screen_height = screen_setting("screenys");
     open_window("ZIFFLOR-MATHE-1-4 screen %dx%d;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0",
                 game.screen_width, game.screen_height);
     build_form(control_bar_markup);
     game.box_count = 6;
+    // The nine areas, the bar captions and the main area's place.
     open_areas();
     draw_status_captions();
     set_main_area_geometry();
@@ -82,11 +70,12 @@ void start_up() {
     game.right_count = 0;
     game.wrong_count = 0;
     draw_sound_indicator();
-    reset_variant_counts();
+    // The variant counts (every count 1 without the file), the task tables.
     load_sound_parameters();
     fill_task_tables();
     game.right_count = 0;
     game.wrong_count = 0;
+    // The logo in the avatar corner; the time allowances.
     select_area(game.main_area);
     use_font_named("arial28");
     show_logo();
@@ -133,19 +122,24 @@ bool on_task_selection() {
 }
 
 bool on_start() {
+    // The settings and the school year they make.
     read_settings();
     game.klasse = klasse_for_level(game.level);
     show_klasse();
+    // The youngest players hear from all ten reward sounds; this run's cue variants.
     if (game.klasse == 1 || game.klasse == 2) game.soundvideo = 10;
     choose_cue_variants();
+    // A long run is announced and given a moment.
     if (game.task_count >= 20) {
         if (game.sound_on == 1) cue_long_run();
         wait_seconds(4);
     }
+    // The start picture and the greeting.
     show_start_picture();
     if (game.sound_on == 1) cue_greeting();
     select_area(game.main_area);
     use_font_named("arial28");
+    // The run's time allowance, fresh bars, the run itself.
     game.total_time = game.seconds_per_task[game.level][game.difficulty] * game.task_count;
     draw_status_captions();
     run_training();
@@ -174,6 +168,13 @@ bool handle_event(int code) {
 }
 
 }  // namespace
+
+// The nine areas, in the order they are opened.
+void open_areas() {
+    for (const AreaPlace& place : area_places)
+        open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y,
+                  place.width, place.height, place.background);
+}
 
 void draw_status_captions() {
     for (const Caption& caption : captions) {

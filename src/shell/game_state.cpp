@@ -74,11 +74,24 @@ void fill_picture_plane_tables() {
     fill_column_tables(game.avatar_planes);
 }
 
+const AreaPlace area_places[9] = {
+    {&GameState::main_area, "main_area", 10, 180, 1280, 720, "white"},
+    {&GameState::progress_area, "progress_area", 830, 7, 315, 24, "white"},
+    {&GameState::sound_area, "sound_area", 680, 7, 40, 25, "white"},
+    {&GameState::avatar_area, "avatar_area", 1160, 7, 132, 162, "white"},
+    {&GameState::time_area, "time_area", 950, 40, 196, 24, "white"},
+    {&GameState::right_area, "right_area", 950, 70, 196, 24, "white"},
+    {&GameState::wrong_area, "wrong_area", 950, 100, 196, 24, "white"},
+    {&GameState::klasse_area, "klasse_area", 1005, 140, 35, 24, "white"},
+    {&GameState::grade_area, "grade_area", 1104, 140, 40, 24, "yellow"},
+};
+
 void set_main_area_geometry() {
-    game.main_area_width = 1280;
-    game.main_area_height = 720;
-    game.main_area_x = 10;
-    game.main_area_y = 180;
+    const AreaPlace& main = area_places[0];
+    game.main_area_width = main.width;
+    game.main_area_height = main.height;
+    game.main_area_x = main.x;
+    game.main_area_y = main.y;
 }
 
 int klasse_for_level(int level) {

@@ -268,6 +268,25 @@ int area_pixel(const DisplayArea& area, int x, int y) {
     return static_cast<int>(record->picture.pixel(x, y) & 0xffffffu);
 }
 
+// The widget's real place when the area is in a window, else the place it was opened at.
+bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h) {
+    const Area* record = find_area(area);
+    if (!record) return false;
+    if (record->widget) {
+        const QRect place = record->widget->geometry();
+        x = place.x();
+        y = place.y();
+        w = place.width();
+        h = place.height();
+    } else {
+        x = record->x;
+        y = record->y;
+        w = record->picture.width();
+        h = record->picture.height();
+    }
+    return true;
+}
+
 namespace {
 
 // Every byte written, retrying short writes; false when the system refuses one (a full disk,

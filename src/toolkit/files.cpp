@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct TextFile {
@@ -18,6 +19,9 @@ TextFile* file_open(const char* path, const char* mode) {
     if (!path || !mode) return nullptr;
     // Only the two modes the game uses; anything else could truncate or append unexpectedly.
     if (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "w+b") != 0) return nullptr;
+    // A folder opens for reading but reads as an empty file; only a regular file is one.
+    struct stat info {};
+    if (mode[0] == 'r' && (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))) return nullptr;
     std::FILE* stream = std::fopen(path, mode);
     if (!stream) return nullptr;
     return new TextFile{stream, mode[0] == 'w'};

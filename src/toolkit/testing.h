@@ -54,6 +54,8 @@ int window_width();
 int window_height();
 int window_left();                     // the window's place on the screen
 int window_top();
+// Where an area stands in the window and its size (false when it is not open).
+bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h);
 // Geometry of a control in window coordinates (false when there is no such control).
 bool control_rect(const char* name, int& x, int& y, int& w, int& h);
 std::string control_text(const char* name);      // label of a button, caption of a label

@@ -14,13 +14,19 @@ Counts counts_in_file_order() {
 
 class SoundParametersTest : public MediaTest {};
 
+// No file, or a path that is no readable file (a folder of that name), is a missing file.
 TEST_F(SoundParametersTest, MissingFileGivesOneMessageAFiveSecondWaitAndCountsOne) {
-    game.soundright = 7;
-    game.picture_count = 40;
-    load_sound_parameters();
-    EXPECT_EQ(counts_in_file_order(), Counts(12, 1));
-    EXPECT_EQ(transcript(), "Datei soundparameter fehlt! ");
-    EXPECT_EQ(wait_log(), std::vector<double>{5});
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder of that name" : "no file");
+        testing_reset();
+        if (folder) fs::create_directories("sound/soundparameter.txt");
+        game.soundright = 7;
+        game.picture_count = 40;
+        load_sound_parameters();
+        EXPECT_EQ(counts_in_file_order(), Counts(12, 1));
+        EXPECT_EQ(transcript(), "Datei soundparameter fehlt! ");
+        EXPECT_EQ(wait_log(), std::vector<double>{5});
+    }
 }
 
 TEST_F(SoundParametersTest, EachLineIsReadAsADecimalNumber) {

@@ -21,23 +21,6 @@ Rect rect_of(const char* name) {
     return r;
 }
 
-struct NamedRect {
-    const char* name;
-    Rect rect;
-};
-
-// The drawing areas the game opens around the control bar.
-const NamedRect areas[] = {
-    {"main_area", {10, 180, 1280, 720}},
-    {"progress_area", {830, 7, 315, 24}},
-    {"sound_area", {680, 7, 40, 25}},
-    {"avatar_area", {1160, 7, 132, 162}},
-    {"time_area", {950, 40, 196, 24}},
-    {"right_area", {950, 70, 196, 24}},
-    {"wrong_area", {950, 100, 196, 24}},
-    {"klasse_area", {1005, 140, 35, 24}},
-    {"grade_area", {1104, 140, 40, 24}},
-};
 
 // Everything the control bar puts on the screen, first line in order.
 const char* const first_line[] = {"Level:", "udStufe", "Stufe:", "udSchwierigkeit", "Anzahl Aufgaben:",
@@ -100,11 +83,20 @@ TEST_F(Form, UpDownControlsKeepToTheirRange) {
     EXPECT_EQ(pending_events(), 0);   // turning a control from a test posts nothing
 }
 
+// The areas as start-up opens them, in the window with the control bar.
 TEST_F(Form, ControlBarLeavesTheDrawingAreasFree) {
     build_form(control_bar_markup);
-    for (const char* name : placed)
-        for (const NamedRect& area : areas)
-            EXPECT_FALSE(overlap(rect_of(name), area.rect)) << name << " covers " << area.name;
+    open_areas();
+    for (const AreaPlace& place : area_places) {
+        Rect opened{};
+        ASSERT_TRUE(area_rect(game.*place.area, opened.x, opened.y, opened.w, opened.h)) << place.name;
+        EXPECT_EQ(opened.x, place.x) << place.name;
+        EXPECT_EQ(opened.y, place.y) << place.name;
+        EXPECT_EQ(opened.w, place.width) << place.name;
+        EXPECT_EQ(opened.h, place.height) << place.name;
+        for (const char* name : placed)
+            EXPECT_FALSE(overlap(rect_of(name), opened)) << name << " covers " << place.name;
+    }
 }
 
 TEST_F(Form, FirstLineRunsLeftToRightWithoutOverlap) {
