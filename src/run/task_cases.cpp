@@ -8,6 +8,7 @@
 namespace {
 
 using Step = void (*)();
+constexpr int keep_box_kind = -1;   // a decimal row that leaves box_kind as the task set it
 struct TaskCase;
 using CaseStep = void (*)(const TaskCase&);
 
@@ -19,8 +20,8 @@ struct TaskCase {
     Step generators[3];          // number task: the three candidate steps; decimal task: [0]
     bool solution_line = true;   // number task: print the solution after the pick
     bool reset_layout = false;   // number task: panel_layout := 0 before the panel
-    int box_kind_after_shift = 0;   // decimal task: box kind set right after the shift (0: none)
-    int box_kind_before_panel = 0;  // decimal task: box kind set before the panel (0: none)
+    int box_kind_after_shift = keep_box_kind;   // decimal task: box kind set right after the shift
+    int box_kind_before_panel = keep_box_kind;  // decimal task: box kind set before the panel
 };
 
 // The random offset every candidate row is shifted by.
@@ -36,7 +37,7 @@ void prepare_number(const TaskCase& row) {
     shift_candidates();
     game.candidates[t][1] = game.lsg[t];
     for (Step generate : row.generators) generate();
-    if (row.reset_layout) game.panel_layout = 0;
+    if (row.reset_layout) game.panel_layout = panel::numbers;
     draw_answer_panel();
 }
 
@@ -62,12 +63,12 @@ void digit_or_spread_candidates_real() {
 void prepare_decimal(const TaskCase& row) {
     const int t = game.task_no;
     shift_candidates();
-    if (row.box_kind_after_shift != 0) game.box_kind = row.box_kind_after_shift;
+    if (row.box_kind_after_shift != keep_box_kind) game.box_kind = row.box_kind_after_shift;
     game.candidates_real[t][1] = game.lsg_real[t];
     row.generators[0]();
     dedupe_candidates_real();
     shuffle_candidates_real();
-    if (row.box_kind_before_panel != 0) game.box_kind = row.box_kind_before_panel;
+    if (row.box_kind_before_panel != keep_box_kind) game.box_kind = row.box_kind_before_panel;
     draw_answer_panel();
 }
 
@@ -125,7 +126,7 @@ void prepare_operator(const TaskCase&) {
     game.candidates[t][2] = -game.lsg[t];
     game.candidates[t][3] = -2 * game.lsg[t];
     operator_candidates();
-    game.panel_layout = 3;
+    game.panel_layout = panel::operators;
     dedupe_candidates();
     sort_candidates();
     draw_answer_panel();
@@ -158,7 +159,7 @@ void prepare_scaled_decimal() {
 }
 
 void prepare_level12_2(const TaskCase&) {
-    if (game.box_kind == 6)
+    if (game.box_kind == boxes::box_numbers)
         prepare_box_numbers();
     else
         prepare_step_run();
@@ -166,14 +167,14 @@ void prepare_level12_2(const TaskCase&) {
 
 void prepare_level12_3(const TaskCase&) {
     shift_candidates();
-    if (game.box_kind == 4)
+    if (game.box_kind == boxes::decimals)
         prepare_scaled_decimal();
     else
         prepare_step_run();
 }
 
 void answer_level12_3(const TaskCase&) {
-    if (game.box_kind == 4) {
+    if (game.box_kind == boxes::decimals) {
         pick_decimal(game.task_no);
         print_to("term", " LSG = %6.3f ", game.lsg_real[game.task_no]);
         return;
@@ -252,11 +253,12 @@ constexpr TaskCase task_cases[max_level][max_difficulty] = {
     {spread_sorted(10), spread_sorted(10), spread_sorted(15)},                       // level 6
     {missing_operator(10), two_values(25), spread_shuffled(30)},                     // level 7
     {run_shuffled(10), spread_shuffled(15), two_values(10)},                         // level 8
-    {decimal(10, spread_candidates_real, 0, 4), decimal(10, spread_candidates_real, 0, 4),
-     decimal(10, spread_candidates_real, 0, 4)},                                     // level 9
-    {decimal(10, digit_or_spread_candidates_real, 5, 0),
-     decimal(10, spread_candidates_real, 5, 0),
-     decimal(10, tenfold_candidates_real, 5, 0)},                                    // level 10
+    {decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals),
+     decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals),
+     decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals)},           // level 9
+    {decimal(10, digit_or_spread_candidates_real, boxes::decimals_whole, keep_box_kind),
+     decimal(10, spread_candidates_real, boxes::decimals_whole, keep_box_kind),
+     decimal(10, tenfold_candidates_real, boxes::decimals_whole, keep_box_kind)},    // level 10
     {figure(10), spread_sorted(10), figure(10)},                                     // level 11
     {spread_sorted_open_panel(10), level12_2(10), level12_3(10)},                    // level 12
 };
