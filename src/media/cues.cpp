@@ -5,10 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-
-// Formats the file name into the one path buffer (cut at its size) and plays it.
-void play_formatted(const char* format, ...) PRINTF_LIKE(1, 2);
+// The name is cut at the buffer's size.
 void play_formatted(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -16,6 +13,8 @@ void play_formatted(const char* format, ...) {
     va_end(args);
     play_sound(game.sound_path);
 }
+
+namespace {
 
 // The reminders by stage: the file for reminder set wait_no 0, for set 1, and for any other
 // set (null: silence).

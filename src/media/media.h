@@ -1,6 +1,8 @@
 // Sound cues, the sound parameter file, reward pictures, avatar and logo, the ghost hunt.
 #pragma once
 
+#include "toolkit/toolkit.h"
+
 // ---- sound parameter file and cue variants
 void load_sound_parameters();
 // Writes the twelve counts to the parameter file; false (the old file as it was) when the file
@@ -20,6 +22,8 @@ void cue_game_over();
 void cue_finished();
 void cue_waiting();
 void cue_farewell();
+// Formats a sound file name into the one path buffer and plays it.
+void play_formatted(const char* format, ...) PRINTF_LIKE(1, 2);
 
 // ---- pictures
 void load_reward_picture(int n);
@@ -29,9 +33,19 @@ void draw_faded_picture(int x, int y, int w, int h);
 void show_start_picture();
 void show_avatar(double share);
 void show_logo();
+// A reward picture number, rand() % picture_count + 1 (a count of 0 draws picture 1).
+int random_picture_number();
+// Copies the BMP just loaded into the image buffer into planes as far as they reach; width and
+// height become its stored size (-1 × -1 when nothing could be loaded).
+void store_image_buffer(PlanarImage& planes, int& width, int& height);
 
 // ---- ghost hunt
 void ghost_hunt();
+// Copies pixels (x, y), x < w, y < h, of main_area into picture_planes; the picture's size
+// stays as it was.
+void capture_main_area(int w, int h);
+// The ghost from "Bilder/geist.bmp" into ghost_planes, ghost_width × ghost_height.
+void load_ghost_picture();
 
 // ---- data folder: where sound/, Bilder/, champion/ and avatar/ are found
 // Changes the working folder to it; explicit is the --data argument or null. False when an

@@ -27,12 +27,6 @@ void store_from_reader(PlanarImage& planes, const PictureReader& reader, int col
         for (int y = 0; y < rows; ++y) store_pixel(planes, x, y, picture_pixel(reader, x, y));
 }
 
-void store_from_buffer(PlanarImage& planes, int columns, int rows) {
-    for (int x = 0; x < columns; ++x)
-        for (int y = 0; y < rows; ++y)
-            store_pixel(planes, x, y, static_cast<unsigned>(image_pixel(game.image_buffer, x, y)));
-}
-
 // Draws the planes unscaled at the top left of the current area.
 void draw_unscaled(const PlanarImage& planes, int width, int height) {
     const int columns = std::min(width, plane_columns);
@@ -48,6 +42,19 @@ bool open_reward_picture(PictureReader& reader, int n) {
 }
 
 }  // namespace
+
+void store_image_buffer(PlanarImage& planes, int& width, int& height) {
+    width = stored_columns(game.image_buffer.width);
+    height = stored_rows(game.image_buffer.height);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            store_pixel(planes, x, y, static_cast<unsigned>(image_pixel(game.image_buffer, x, y)));
+}
+
+int random_picture_number() {
+    const int count = game.picture_count == 0 ? 1 : game.picture_count;
+    return game_rand() % count + 1;
+}
 
 void load_reward_picture(int n) {
     PictureReader reader;
@@ -68,9 +75,7 @@ void load_reward_picture(int n) {
 
 void load_champion_picture(int n) {
     load_image(game.image_buffer, "ausgabegrafik1,load=champion/videob_%d.bmp", n);
-    game.picture_width = stored_columns(game.image_buffer.width);
-    game.picture_height = stored_rows(game.image_buffer.height);
-    store_from_buffer(game.picture_planes, game.picture_width, game.picture_height);
+    store_image_buffer(game.picture_planes, game.picture_width, game.picture_height);
 }
 
 // Scaled so that the picture covers the whole main area; what lies beyond it is cut off at the
@@ -96,8 +101,7 @@ void draw_picture(int x0, int y0, int w, int h) {
 
 void show_start_picture() {
     select_area(game.main_area);
-    const int count = game.picture_count == 0 ? 1 : game.picture_count;
-    load_reward_picture(game_rand() % count + 1);
+    load_reward_picture(random_picture_number());
     draw_faded_picture(0, 0, game.picture_width, game.picture_height);
     wait_seconds(1);
     show_area(game.main_area);
@@ -108,9 +112,7 @@ namespace {
 // Copies the loaded buffer into avatar_planes, keeps its stored size in width × height, and
 // draws it into the avatar corner.
 void show_buffer_in_avatar_area(int& width, int& height) {
-    width = stored_columns(game.image_buffer.width);
-    height = stored_rows(game.image_buffer.height);
-    store_from_buffer(game.avatar_planes, width, height);
+    store_image_buffer(game.avatar_planes, width, height);
     select_area(game.avatar_area);
     draw_unscaled(game.avatar_planes, width, height);
     show_area(game.avatar_area);
