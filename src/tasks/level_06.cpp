@@ -1,5 +1,181 @@
-// The task types of level 6.
+// The task types of level 6: the times tables up to 10 · 10 and their divisions, repeated
+// addition, double and half, and short chains with multiplication first.
+#include "shell/game_state.h"
 #include "tasks/catalogue.h"
+#include "tasks/draw.h"
 
-// No task type of this level is built yet.
-std::span<const TaskTypeRow> task_types_level_06() { return {}; }
+namespace {
+
+// ---------------------------------------------------------------- the kinds
+// The rows of one kind differ only in the ranges of their draws and in their template.
+
+// a * b = ??
+PRINTF_LIKE(5, 0)
+void product(int a_low, int a_high, int b_low, int b_high, const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    game.lsg[game.task_no] = a * b;
+    print_to("term", templ, a, b);
+}
+
+// a·b : b = ??
+PRINTF_LIKE(5, 0)
+void quotient(int a_low, int a_high, int b_low, int b_high, const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    game.lsg[game.task_no] = a;
+    print_to("term", templ, a * b, b);
+}
+
+// a·b : ?? = a, also asked as how many times a·b is larger than a
+PRINTF_LIKE(5, 0)
+void missing_divisor(int a_low, int a_high, int b_low, int b_high, const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    game.lsg[game.task_no] = b;
+    print_to("term", templ, a * b, a);
+}
+
+// a + b - c = ??
+PRINTF_LIKE(7, 0)
+void sum_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
+               const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    const int c = draw(c_low, c_high);
+    game.lsg[game.task_no] = a + b - c;
+    print_to("term", templ, a, b, c);
+}
+
+// a * b + c = ??
+PRINTF_LIKE(7, 0)
+void product_plus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
+                  const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    const int c = draw(c_low, c_high);
+    game.lsg[game.task_no] = a * b + c;
+    print_to("term", templ, a, b, c);
+}
+
+// a * b - c = ??
+PRINTF_LIKE(7, 0)
+void product_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
+                   const char* templ) {
+    const int a = draw(a_low, a_high);
+    const int b = draw(b_low, b_high);
+    const int c = draw(c_low, c_high);
+    game.lsg[game.task_no] = a * b - c;
+    print_to("term", templ, a, b, c);
+}
+
+// ---------------------------------------------------------------- difficulty 1
+
+void task_6101() {
+    const int a = draw(1, 33);
+    game.lsg[game.task_no] = 3 * a;
+    print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, a, a);
+}
+
+void task_6102() { product(1, 7, 1, 7, "\n\n\n %d   *   %d  = ??  "); }
+void task_6103() { product(1, 8, 1, 8, "\n\n\n %d   *   %d  = ??  "); }
+void task_6104() { product(1, 9, 1, 9, "\n\n\n %d   *   %d  = ??  "); }
+void task_6105() { product(1, 10, 1, 10, "\n\n\n %d   *   %d  = ??  "); }
+
+void task_6106() {
+    const int a = draw(1, 25);
+    game.lsg[game.task_no] = 4 * a;
+    print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a);
+}
+
+void task_6107() {
+    const int a = draw(1, 20);
+    game.lsg[game.task_no] = 5 * a;
+    print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a, a);
+}
+
+void task_6108() {
+    const int a = draw(1, 50);
+    game.lsg[game.task_no] = 2 * a;
+    print_to("term", "\n\n\n %d ist die Hälfte von ?? ", a);
+}
+
+void task_6109() {
+    const int a = draw(1, 50);
+    game.lsg[game.task_no] = a;
+    print_to("term", "\n\n\n %d ist das Doppelte von ?? ", 2 * a);
+}
+
+void task_6110() {
+    missing_divisor(1, 20, 2, 5, "\n\n\n Wie viel mal größer ist  %d  als  %d ?");
+}
+
+void task_6111() { product(0, 10, 0, 10, "\n\n\n Multipliziere %d mit %d; Ergebnis = ?"); }
+
+// ---------------------------------------------------------------- difficulty 2
+
+void task_6201() { quotient(1, 7, 1, 7, "\n\n\n %d   :   %d  = ?? "); }
+void task_6202() { quotient(1, 8, 1, 8, "\n\n\n %d   :   %d  = ?? "); }
+void task_6203() { quotient(1, 9, 1, 9, "\n\n\n %d   :   %d  = ?? "); }
+void task_6204() { quotient(1, 10, 1, 10, "\n\n\n %d   :   %d  = ?? "); }
+void task_6205() { quotient(5, 10, 5, 10, "\n\n\n %d   :   %d  = ?? "); }
+void task_6206() { quotient(1, 10, 1, 10, "\n\n\n Teile %d durch %d; Ergebnis = ?"); }
+void task_6207() { quotient(1, 10, 1, 10, "\n\n\n Dividiere %d durch %d; Ergebnis = ?"); }
+
+// Which part a is of a·b: the answer is b.
+void task_6208() {
+    const int a = draw(1, 10);
+    const int b = draw(1, 10);
+    game.lsg[game.task_no] = b;
+    print_to("term", "\n\n\n Der wievielte Teil ist %d von %d; Ergebnis = ?", a, a * b);
+}
+
+// ---------------------------------------------------------------- difficulty 3
+
+void task_6301() { sum_minus(5, 10, 5, 10, 1, 5, "\n\n\n  %d + %d - %d = ??  "); }
+void task_6302() { sum_minus(5, 15, 5, 15, 1, 10, "\n\n\n  %d + %d - %d = ??  "); }
+void task_6303() { product_plus(2, 6, 2, 6, 2, 14, "\n\n\n %d * %d + %d = ??   "); }
+
+// The product is printed second but computed first.
+void task_6304() {
+    const int a = draw(2, 14);
+    const int b = draw(2, 6);
+    const int c = draw(2, 6);
+    game.lsg[game.task_no] = a + b * c;
+    print_to("term", "\n\n\n %d + %d * %d = ??   ", a, b, c);
+}
+
+void task_6305() { product_minus(4, 9, 4, 9, 2, 16, "\n\n\n %d * %d - %d = ??   "); }
+void task_6306() { missing_divisor(1, 10, 1, 10, "\n\n\n %d   :   ??  = %d "); }
+void task_6307() { missing_divisor(5, 9, 5, 9, "\n\n\n %d   :   ??  = %d "); }
+void task_6308() { product(1, 10, 1, 10, "\n\n\n %d   *   %d  = ??  "); }
+void task_6309() { product(6, 10, 6, 10, "\n\n\n %d   *   %d  = ??  "); }
+
+void task_6310() {
+    product_plus(1, 10, 1, 10, 2, 10,
+                 "\n\n\n Multipliziere %d mit %d und addiere %d. \n Ergebnis = ?");
+}
+
+void task_6311() {
+    product_minus(5, 8, 5, 8, 2, 12,
+                  "\n\n\n Multipliziere %d mit %d und subtrahiere %d. \n Ergebnis = ?");
+}
+
+constexpr TaskTypeRow rows[] = {
+    // difficulty 1: products up to 10 · 10, repeated addition, double and half, times larger
+    {6101, task_6101}, {6102, task_6102}, {6103, task_6103}, {6104, task_6104},
+    {6105, task_6105}, {6106, task_6106}, {6107, task_6107}, {6108, task_6108},
+    {6109, task_6109}, {6110, task_6110}, {6111, task_6111},
+    // difficulty 2: quotients up to 100 : 10, in symbols and in words
+    {6201, task_6201}, {6202, task_6202}, {6203, task_6203}, {6204, task_6204},
+    {6205, task_6205}, {6206, task_6206}, {6207, task_6207}, {6208, task_6208},
+    // difficulty 3: three-term chains, multiplication first, the missing divisor, products
+    {6301, task_6301}, {6302, task_6302}, {6303, task_6303}, {6304, task_6304},
+    {6305, task_6305}, {6306, task_6306}, {6307, task_6307}, {6308, task_6308},
+    {6309, task_6309}, {6310, task_6310}, {6311, task_6311},
+};
+static_assert(rows_belong_to_level(rows, 6));
+
+}  // namespace
+
+std::span<const TaskTypeRow> task_types_level_06() { return rows; }
