@@ -228,15 +228,17 @@ QImage make_champion_picture(int number) {
     return image;
 }
 
-// The face's mood shows in the mouth's curve, the brows, the eyes, the cheeks and the colours.
+// One friendly face from calm and curious (1) to beaming (100): the smile widens and opens,
+// the eyes close into happy arcs, the cheeks glow and the colours warm. It never frowns or
+// cries, since the share it follows starts low in every run.
 QImage make_avatar(int mood) {
     const double t = (std::clamp(mood, 1, 100) - 1) / 99.0;
     QImage image = blank_picture(132, 162);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient back(0, 0, 0, 162);
-    back.setColorAt(0, mix(QColor(190, 200, 220), QColor(255, 230, 120), t));
-    back.setColorAt(1, mix(QColor(215, 222, 235), QColor(255, 200, 150), t));
+    back.setColorAt(0, mix(QColor(200, 225, 245), QColor(255, 230, 120), t));
+    back.setColorAt(1, mix(QColor(225, 240, 250), QColor(255, 200, 150), t));
     p.fillRect(QRectF(0, 0, 132, 162), back);
     if (t > 0.7) {
         QColor ray(255, 255, 255, int(120 * (t - 0.7) / 0.3));
@@ -277,16 +279,16 @@ QImage make_avatar(int mood) {
             p.setBrush(Qt::white);
             p.drawEllipse(eye + QPointF(2, -t), 1.3 + 0.8 * t, 1.3 + 0.8 * t);
         }
-        // brows: raised inner ends look sad, a level lift looks glad
-        const double inner_lift = 8 - 2 * t;
-        const double outer_lift = -2 + 6 * t;
+        // brows: level and lifted, rising further with the mood; never slanted
+        const double inner_lift = 4 + 3 * t;
+        const double outer_lift = 4 + 3 * t;
         p.setPen(QPen(QColor(120, 80, 50), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(66 + side * 10, 60 - inner_lift), QPointF(66 + side * 28, 60 - outer_lift));
         p.setPen(Qt::NoPen);
     }
-    // mouth: a frown turns into a wide, open laugh
-    const double width = 18 + 12 * t;
-    const double bend = -18 + 44 * t;
+    // mouth: a small smile turns into a wide, open laugh
+    const double width = 16 + 14 * t;
+    const double bend = 8 + 18 * t;
     const QPointF left(66 - width, 116 - bend * 0.25), right(66 + width, 116 - bend * 0.25);
     QPainterPath mouth(left);
     mouth.quadTo(QPointF(66, 116 + bend), right);
@@ -305,13 +307,6 @@ QImage make_avatar(int mood) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(mouth);
         p.setPen(Qt::NoPen);
-    }
-    if (mood <= 15) {
-        QPainterPath tear(QPointF(46, 88));
-        tear.cubicTo(QPointF(40, 98), QPointF(42, 104), QPointF(46, 104));
-        tear.cubicTo(QPointF(50, 104), QPointF(52, 98), QPointF(46, 88));
-        p.setBrush(QColor(120, 180, 250));
-        p.drawPath(tear);
     }
     return image;
 }

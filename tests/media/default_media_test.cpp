@@ -3,6 +3,7 @@
 #include "media_fixture.h"
 #include "toolkit/internal.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -87,6 +88,43 @@ TEST_F(DefaultMediaTest, EveryPictureLoadsAtItsSize) {
     EXPECT_EQ(game.image_buffer.width, 90);
     EXPECT_EQ(game.image_buffer.height, 110);
     EXPECT_EQ(transcript(), "");
+}
+
+// The avatar follows a share that starts low in every run, so even the first face smiles: in
+// every one the mouth's corners stand above its middle, and no face has a tear.
+TEST_F(DefaultMediaTest, EveryAvatarSmiles) {
+    open_media_areas();
+    const auto is_mouth = [](int c) {
+        const int r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        return r > 140 && g < 110 && b < 110;
+    };
+    const auto is_tear = [](int c) {
+        const int r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        return b > 220 && r < 150 && g > 150 && g < 200;
+    };
+    for (int n = 1; n <= 100; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(load_image(game.image_buffer, "ausgabegrafik1,load=avatar/videob_%d.bmp", n));
+        int left = 132, right = -1;
+        int top_at[132];
+        for (int x = 0; x < 132; ++x) {
+            top_at[x] = -1;
+            for (int y = 95; y < 150 && top_at[x] < 0; ++y)
+                if (is_mouth(image_pixel(game.image_buffer, x, y))) top_at[x] = y;
+            if (top_at[x] >= 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_LT(left, 66);
+        ASSERT_GT(right, 66);
+        EXPECT_LT(top_at[left + 2], top_at[66] - 2) << "left corner above the middle";
+        EXPECT_LT(top_at[right - 2], top_at[66] - 2) << "right corner above the middle";
+        int tear_pixels = 0;
+        for (int x = 20; x < 112; ++x)
+            for (int y = 60; y < 140; ++y) tear_pixels += is_tear(image_pixel(game.image_buffer, x, y));
+        EXPECT_EQ(tear_pixels, 0);
+    }
 }
 
 TEST_F(DefaultMediaTest, TheGhostIsDarkOnWhiteWithItsNoseAtTheCentre) {
