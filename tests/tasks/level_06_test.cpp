@@ -6,52 +6,53 @@
 
 namespace {
 
+// Most cases script a value past the width of its range, so a range of the wrong width shows.
 const TaskCase task_cases[] = {
-    {6101, {32}, "\n\n\n 33  +  33  +  33 = ?? ", 99},
-    // 6102: a = 1 + 6 % 7 = 7, b = 3
-    {6102, {6, 2}, "\n\n\n 7   *   3  = ??  ", 21},
+    {6101, {65}, "\n\n\n 33  +  33  +  33 = ?? ", 99},
+    // 6102: a = 1 + 13 % 7 = 7, b = 3
+    {6102, {13, 2}, "\n\n\n 7   *   3  = ??  ", 21},
     {6103, {7, 8}, "\n\n\n 8   *   1  = ??  ", 8},
-    {6104, {4, 8}, "\n\n\n 5   *   9  = ??  ", 45},
-    {6105, {9, 9}, "\n\n\n 10   *   10  = ??  ", 100},
-    {6106, {24}, "\n\n\n 25  +  25  +  25  +  25 = ?? ", 100},
-    {6107, {6}, "\n\n\n 7  +  7  +  7  +  7  +  7 = ?? ", 35},
-    {6108, {49}, "\n\n\n 50 ist die Hälfte von ?? ", 100},
-    {6109, {11}, "\n\n\n 24 ist das Doppelte von ?? ", 12},
-    // 6110: a = 6, b = 2 + 2 % 4 = 4; printed a·b, a
-    {6110, {5, 2}, "\n\n\n Wie viel mal größer ist  24  als  6 ?", 4},
-    {6110, {19, 3}, "\n\n\n Wie viel mal größer ist  100  als  20 ?", 5},
+    {6104, {13, 8}, "\n\n\n 5   *   9  = ??  ", 45},
+    {6105, {19, 9}, "\n\n\n 10   *   10  = ??  ", 100},
+    {6106, {49}, "\n\n\n 25  +  25  +  25  +  25 = ?? ", 100},
+    {6107, {26}, "\n\n\n 7  +  7  +  7  +  7  +  7 = ?? ", 35},
+    {6108, {99}, "\n\n\n 50 ist die Hälfte von ?? ", 100},
+    {6109, {61}, "\n\n\n 24 ist das Doppelte von ?? ", 12},
+    // 6110: a = 1 + 25 % 20 = 6, b = 2 + 2 % 4 = 4; printed a·b, a
+    {6110, {25, 2}, "\n\n\n Wie viel mal größer ist  24  als  6 ?", 4},
+    {6110, {19, 7}, "\n\n\n Wie viel mal größer ist  100  als  20 ?", 5},
     // both factors start at 0
     {6111, {0, 0}, "\n\n\n Multipliziere 0 mit 0; Ergebnis = ?", 0},
-    {6111, {3, 10}, "\n\n\n Multipliziere 3 mit 10; Ergebnis = ?", 30},
+    {6111, {14, 10}, "\n\n\n Multipliziere 3 mit 10; Ergebnis = ?", 30},
 
     // 6201: a = 3, b = 4; printed a·b, b
-    {6201, {2, 3}, "\n\n\n 12   :   4  = ?? ", 3},
-    {6202, {7, 0}, "\n\n\n 8   :   1  = ?? ", 8},
-    {6203, {8, 8}, "\n\n\n 81   :   9  = ?? ", 9},
-    {6204, {3, 9}, "\n\n\n 40   :   10  = ?? ", 4},
-    {6205, {5, 0}, "\n\n\n 50   :   5  = ?? ", 10},
-    {6206, {6, 1}, "\n\n\n Teile 14 durch 2; Ergebnis = ?", 7},
-    {6207, {2, 7}, "\n\n\n Dividiere 24 durch 8; Ergebnis = ?", 3},
+    {6201, {9, 3}, "\n\n\n 12   :   4  = ?? ", 3},
+    {6202, {7, 8}, "\n\n\n 8   :   1  = ?? ", 8},
+    {6203, {17, 8}, "\n\n\n 81   :   9  = ?? ", 9},
+    {6204, {13, 9}, "\n\n\n 40   :   10  = ?? ", 4},
+    {6205, {5, 6}, "\n\n\n 50   :   5  = ?? ", 10},
+    {6206, {16, 1}, "\n\n\n Teile 14 durch 2; Ergebnis = ?", 7},
+    {6207, {12, 7}, "\n\n\n Dividiere 24 durch 8; Ergebnis = ?", 3},
     // a = 3, b = 4: 3 is the fourth part of 12
-    {6208, {2, 3}, "\n\n\n Der wievielte Teil ist 3 von 12; Ergebnis = ?", 4},
+    {6208, {12, 3}, "\n\n\n Der wievielte Teil ist 3 von 12; Ergebnis = ?", 4},
 
-    {6301, {5, 0, 4}, "\n\n\n  10 + 5 - 5 = ??  ", 10},
-    {6302, {10, 3, 9}, "\n\n\n  15 + 8 - 10 = ??  ", 13},
-    {6303, {4, 1, 12}, "\n\n\n 6 * 3 + 14 = ??   ", 32},
+    {6301, {5, 6, 4}, "\n\n\n  10 + 5 - 5 = ??  ", 10},
+    {6302, {10, 14, 9}, "\n\n\n  15 + 8 - 10 = ??  ", 13},
+    {6303, {4, 6, 12}, "\n\n\n 6 * 3 + 14 = ??   ", 32},
     // multiplication first: 2 + 3 · 4, not (2 + 3) · 4
-    {6304, {0, 1, 2}, "\n\n\n 2 + 3 * 4 = ??   ", 14},
+    {6304, {13, 1, 2}, "\n\n\n 2 + 3 * 4 = ??   ", 14},
     {6304, {12, 4, 4}, "\n\n\n 14 + 6 * 6 = ??   ", 50},
     {6305, {0, 0, 14}, "\n\n\n 4 * 4 - 16 = ??   ", 0},
-    {6305, {5, 4, 0}, "\n\n\n 9 * 8 - 2 = ??   ", 70},
+    {6305, {5, 4, 15}, "\n\n\n 9 * 8 - 2 = ??   ", 70},
     // 6306: a = 4, b = 7; printed a·b, a
-    {6306, {3, 6}, "\n\n\n 28   :   ??  = 4 ", 7},
-    {6307, {4, 1}, "\n\n\n 54   :   ??  = 9 ", 6},
-    {6308, {0, 5}, "\n\n\n 1   *   6  = ??  ", 6},
-    {6309, {4, 2}, "\n\n\n 10   *   8  = ??  ", 80},
-    {6310, {2, 4, 8}, "\n\n\n Multipliziere 3 mit 5 und addiere 10. \n Ergebnis = ?", 25},
+    {6306, {13, 6}, "\n\n\n 28   :   ??  = 4 ", 7},
+    {6307, {4, 6}, "\n\n\n 54   :   ??  = 9 ", 6},
+    {6308, {10, 5}, "\n\n\n 1   *   6  = ??  ", 6},
+    {6309, {4, 7}, "\n\n\n 10   *   8  = ??  ", 80},
+    {6310, {2, 4, 17}, "\n\n\n Multipliziere 3 mit 5 und addiere 10. \n Ergebnis = ?", 25},
     // the smallest 6311 can make: 5 · 5 − 12
     {6311, {0, 0, 10}, "\n\n\n Multipliziere 5 mit 5 und subtrahiere 12. \n Ergebnis = ?", 13},
-    {6311, {3, 3, 0}, "\n\n\n Multipliziere 8 mit 8 und subtrahiere 2. \n Ergebnis = ?", 62},
+    {6311, {3, 7, 11}, "\n\n\n Multipliziere 8 mit 8 und subtrahiere 2. \n Ergebnis = ?", 62},
 };
 
 class LevelSix : public TaskTable {};
