@@ -1,5 +1,7 @@
 // The figure boxes: where the asked kind lands, the cyclic order of the kinds from the drawn
 // start box, the variants drawn kind by kind, and a pick on the border between two boxes.
+#include <span>
+
 #include "answers/panel_geometry.h"
 #include "answers_fixture.h"
 
@@ -11,6 +13,12 @@ const int yellow = 0xffff00;
 
 using panel_geometry::figure_box_left;
 
+// A pixel of the main area, the colour it must have and what it shows.
+struct Probe {
+    int x, y, colour;
+    const char* what;
+};
+
 class FigureBoxesTest : public AnswersTest {
 protected:
     void SetUp() override {
@@ -18,6 +26,9 @@ protected:
         open_main_area();
     }
     int area(int x, int y) { return area_pixel(game.main_area, x, y); }
+    void expect_probes(std::span<const Probe> probes) {
+        for (const Probe& p : probes) EXPECT_EQ(area(p.x, p.y), p.colour) << p.what;
+    }
     void draw_panel(int layout, int asked, const std::vector<int>& random) {
         game.panel_layout = layout;
         game.lsg[1] = asked;
@@ -45,10 +56,7 @@ TEST_F(FigureBoxesTest, SolutionBecomesTheBoxOfTheAskedKind) {
 // found by its corners, each box is yellow around it and the gaps between boxes stay white.
 TEST_F(FigureBoxesTest, PlaneFiguresInCyclicOrderFromTheDrawnBox) {
     draw_panel(panel::flat_figures, 1, {2, 0, 0, 0, 0, 0, 0});
-    const struct {
-        int x, y, colour;
-        const char* what;
-    } probes[] = {
+    const Probe probes[] = {
         {365, 30, black, "square 40 in box 3, top left"},
         {405, 70, black, "square 40 in box 3, bottom right"},
         {515, 30, black, "rectangle 40 x 60 in box 4, top left"},
@@ -65,7 +73,7 @@ TEST_F(FigureBoxesTest, PlaneFiguresInCyclicOrderFromTheDrawnBox) {
         {240, 55, yellow, "inside the rhombus"},
         {145, 50, white, "gap between boxes 1 and 2"},
     };
-    for (const auto& p : probes) EXPECT_EQ(area(p.x, p.y), p.colour) << p.what;
+    expect_probes(probes);
     for (int b = 1; b <= 6; ++b)
         EXPECT_EQ(area(figure_box_left(b, 150) + 3, 8), yellow) << "box " << b;
     EXPECT_EQ(game.lsg[1], 3);
@@ -77,10 +85,7 @@ TEST_F(FigureBoxesTest, SolidVariantsAreDrawnKindByKind) {
     draw_panel(panel::solids, 2, {0, 1, 1, 1, 3, 77});
     EXPECT_EQ(scripted_random_left(), 1);
     EXPECT_EQ(game.lsg[1], 2);
-    const struct {
-        int x, y, colour;
-        const char* what;
-    } probes[] = {
+    const Probe probes[] = {
         {96, 79, black, "small cuboid's front corner in box 1"},
         {99, 89, yellow, "where the large cuboid's corner would be"},
         {540, 31, black, "apex of the smaller pyramid in box 4"},
@@ -89,14 +94,17 @@ TEST_F(FigureBoxesTest, SolidVariantsAreDrawnKindByKind) {
         {690, 22, yellow, "where the upright cone's apex would be"},
         {840, 82, black, "lower side of the lying cylinder in box 6"},
     };
-    for (const auto& p : probes) EXPECT_EQ(area(p.x, p.y), p.colour) << p.what;
+    expect_probes(probes);
 }
 
 TEST_F(FigureBoxesTest, AngleVariantOneIsTheMirroredAngle) {
     draw_panel(panel::angles_lines, 1, {0, 1, 0, 0, 0, 0, 0});
-    EXPECT_EQ(area(132, 70), black) << "vertex of the angle opening to the left";
-    EXPECT_EQ(area(48, 23), black) << "its second ray's end";
-    EXPECT_EQ(area(132, 23), yellow) << "where the right-opening angle's ray would end";
+    const Probe probes[] = {
+        {132, 70, black, "vertex of the angle opening to the left"},
+        {48, 23, black, "its second ray's end"},
+        {132, 23, yellow, "where the right-opening angle's ray would end"},
+    };
+    expect_probes(probes);
 }
 
 // The click columns run from one box's right border to the next: x = 750 still belongs to box 5,
