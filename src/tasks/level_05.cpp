@@ -3,6 +3,7 @@
 #include "shell/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
+#include "tasks/kinds.h"
 
 namespace {
 
@@ -37,32 +38,15 @@ void difference_larger_first(int a_low, int a_high, int b_low, int b_high, const
     print_to("term", templ, a, b);
 }
 
-// a + ?? = a + b
-PRINTF_LIKE(5, 0)
-void missing_addend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a, a + b);
-}
-
 // a + ?? = a + b with the larger number first
 PRINTF_LIKE(5, 0)
-void missing_addend_larger_first(int a_low, int a_high, int b_low, int b_high, const char* templ) {
+void missing_second_addend_larger_first(int a_low, int a_high, int b_low, int b_high,
+                                        const char* templ) {
     int a = draw(a_low, a_high);
     int b = draw(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, a + b);
-}
-
-// a - ?? = a - b, where the ranges already put the larger number first
-PRINTF_LIKE(5, 0)
-void missing_subtrahend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a, a - b);
 }
 
 // a - ?? = a - b with the larger number first
@@ -118,12 +102,12 @@ void task_5114() {
 
 // ---------------------------------------------------------------- difficulty 2
 
-void task_5201() { missing_addend(1, 25, 1, 25, "\n\n\n %d   +  ??  = %d    "); }
-void task_5202() { missing_addend(1, 50, 1, 50, "\n\n\n %d   +  ??  = %d    "); }
-void task_5203() { missing_addend(1, 60, 1, 60, "\n\n\n %d   +  ??  = %d    "); }
-void task_5204() { missing_addend(50, 59, 50, 59, "\n\n\n %d   +  ??  = %d    "); }
-void task_5205() { missing_addend(90, 99, 1, 20, "\n\n\n %d   +  ??  = %d    "); }
-void task_5206() { missing_addend(1, 20, 90, 99, "\n\n\n %d   +  ??  = %d    "); }
+void task_5201() { missing_second_addend(1, 25, 1, 25, "\n\n\n %d   +  ??  = %d    "); }
+void task_5202() { missing_second_addend(1, 50, 1, 50, "\n\n\n %d   +  ??  = %d    "); }
+void task_5203() { missing_second_addend(1, 60, 1, 60, "\n\n\n %d   +  ??  = %d    "); }
+void task_5204() { missing_second_addend(50, 59, 50, 59, "\n\n\n %d   +  ??  = %d    "); }
+void task_5205() { missing_second_addend(90, 99, 1, 20, "\n\n\n %d   +  ??  = %d    "); }
+void task_5206() { missing_second_addend(1, 20, 90, 99, "\n\n\n %d   +  ??  = %d    "); }
 
 // Two spaces before the "??" here, three in the rows that follow.
 void task_5207() { missing_subtrahend_larger_first(1, 25, 1, 25, "\n\n\n %d   -  ??  = %d    "); }
@@ -138,7 +122,7 @@ void task_5211() { missing_subtrahend(90, 119, 1, 20, "\n\n\n %d   -   ??  = %d 
 void task_5212() { missing_subtrahend(100, 119, 90, 99, "\n\n\n %d   -   ??  = %d    "); }
 
 void task_5213() {
-    missing_addend_larger_first(1, 60, 1, 60,
+    missing_second_addend_larger_first(1, 60, 1, 60,
         "\n\n\n Welche Zahl muss ich zu %d addieren, \n um  %d zu erhalten? ");
 }
 
@@ -153,8 +137,8 @@ void task_5301() { sum(1, 60, 1, 60, "\n\n\n %d   +   %d  = ??    "); }
 void task_5302() { sum(50, 59, 50, 59, "\n\n\n %d   +   %d  = ??    "); }
 void task_5303() { difference_larger_first(50, 59, 50, 59, "\n\n\n %d   -   %d  = ??    "); }
 void task_5304() { difference(90, 119, 1, 20, "\n\n\n %d   -   %d  = ??    "); }
-void task_5305() { missing_addend(90, 99, 1, 20, "\n\n\n %d   +  ??  = %d    "); }
-void task_5306() { missing_addend(1, 20, 90, 99, "\n\n\n %d   +  ??  = %d    "); }
+void task_5305() { missing_second_addend(90, 99, 1, 20, "\n\n\n %d   +  ??  = %d    "); }
+void task_5306() { missing_second_addend(1, 20, 90, 99, "\n\n\n %d   +  ??  = %d    "); }
 void task_5307() { missing_subtrahend(90, 119, 1, 20, "\n\n\n %d   -   ??  = %d    "); }
 void task_5308() { missing_subtrahend(100, 119, 90, 99, "\n\n\n %d   -   ??  = %d    "); }
 
@@ -166,7 +150,7 @@ void task_5310() {
 }
 
 void task_5311() {
-    missing_addend_larger_first(1, 60, 1, 60,
+    missing_second_addend_larger_first(1, 60, 1, 60,
         "\n\n\n Welche Zahl muss ich zu %d addieren, \n um  %d zu erhalten? ");
 }
 
@@ -176,7 +160,7 @@ void task_5312() {
 }
 
 void task_5313() {
-    missing_addend_larger_first(1, 60, 1, 60,
+    missing_second_addend_larger_first(1, 60, 1, 60,
         "\n\n\n Zu welcher Zahl muss ich  %d addieren, \n um  %d zu erhalten? ");
 }
 

@@ -3,38 +3,12 @@
 #include "shell/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
+#include "tasks/kinds.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the kinds
 // The rows of one kind differ only in the ranges of their draws and in their template.
-
-// a * b = ??
-PRINTF_LIKE(5, 0)
-void product(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = a * b;
-    print_to("term", templ, a, b);
-}
-
-// a·b : b = ??
-PRINTF_LIKE(5, 0)
-void quotient(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = a;
-    print_to("term", templ, a * b, b);
-}
-
-// a·b : ?? = a, also asked as how many times a·b is larger than a
-PRINTF_LIKE(5, 0)
-void missing_divisor(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a * b, a);
-}
 
 // a + b - c = ??
 PRINTF_LIKE(7, 0)
