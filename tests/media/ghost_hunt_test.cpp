@@ -145,6 +145,7 @@ TEST_F(GhostHuntTest, NoseTargetReaches4UpAnd9DownAnd4ToEachSide) {
         set_wait_hook([](double) { close_program(); });
         ghost_hunt();
         EXPECT_EQ(count_of(transcript(), "Spitze!\n Du hast 0 Zyklen"), c.found ? 1 : 0);
+        ASSERT_FALSE(wait_log().empty());
         EXPECT_EQ(wait_log().front(), c.found ? 7 : 0.1);
     }
 }
