@@ -16,37 +16,81 @@ void ask_decimal(double solution, int decimals) {
 // Half steps: 0.5, 1.0, 1.5, … up to n halves.
 double halves(int n) { return 0.5 * draw(1, n); }
 
-// ---------------------------------------------------------------- difficulty 1: lengths
+// The two amounts a task prints: x in the larger unit, y in the smaller one.
+struct Amounts {
+    double x, y;
+};
 
-void task_9101() {
+// The draws and solutions that lengths and masses share; each row prints its own units.
+
+// x = 1..10; y = 1000·k, k = 1..10; asked in the larger unit.
+Amounts whole_and_thousands() {
     const double x = draw(1, 10);
     const int k = draw(1, 10);
-    const double y = 1000 * k;
     ask_decimal(x + k, 3);
-    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", x, y);
+    return {x, 1000.0 * k};
 }
 
-void task_9102() {
+// x = 1..10; y = 500·k, k = 1..10; asked in the larger unit.
+Amounts whole_and_half_thousands() {
     const double x = draw(1, 10);
     const int k = draw(1, 10);
-    const double y = 500 * k;
     ask_decimal(0.5 * k + x, 3);
-    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", x, y);
+    return {x, 500.0 * k};
 }
 
-void task_9103() {
+// x = 0.5·(1..20); y = 500·k, k = 1..10; asked in the larger unit.
+Amounts halves_and_half_thousands() {
     const double x = halves(20);
     const int k = draw(1, 10);
-    const double y = 500 * k;
     ask_decimal(0.5 * k + x, 3);
-    print_to("term", "\n\n\n  %2.1fkm + %4.0fm = ?? km  ", x, y);
+    return {x, 500.0 * k};
 }
 
-void task_9104() {
+// x = 0.5·(1..40); y = 500·(1..10); asked in the smaller unit.
+Amounts halves_and_half_thousands_in_small() {
     const double x = halves(40);
     const double y = 500 * draw(1, 10);
     ask_decimal(1000 * x + y, 0);
-    print_to("term", "\n\n\n  %2.3fkm + %4.0fm = ?? m  ", x, y);
+    return {x, y};
+}
+
+// x = 0.5·(1..40); y = 5·(1..40), ten to the larger unit; asked in the larger unit.
+Amounts halves_and_tenths() {
+    const double x = halves(40);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(0.1 * y + x, 1);
+    return {x, y};
+}
+
+// x = 0.5·(1..20); y = 5·(1..40), ten to the larger unit; asked in the smaller unit.
+Amounts halves_and_tenths_in_small() {
+    const double x = halves(20);
+    const double y = 5 * draw(1, 40);
+    ask_decimal(10 * x + y, 0);
+    return {x, y};
+}
+
+// ---------------------------------------------------------------- difficulty 1: lengths
+
+void task_9101() {
+    const Amounts m = whole_and_thousands();
+    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", m.x, m.y);
+}
+
+void task_9102() {
+    const Amounts m = whole_and_half_thousands();
+    print_to("term", "\n\n\n  %2.0fkm + %4.0fm = ?? km  ", m.x, m.y);
+}
+
+void task_9103() {
+    const Amounts m = halves_and_half_thousands();
+    print_to("term", "\n\n\n  %2.1fkm + %4.0fm = ?? km  ", m.x, m.y);
+}
+
+void task_9104() {
+    const Amounts m = halves_and_half_thousands_in_small();
+    print_to("term", "\n\n\n  %2.3fkm + %4.0fm = ?? m  ", m.x, m.y);
 }
 
 void task_9105() {
@@ -64,31 +108,23 @@ void task_9106() {
 }
 
 void task_9107() {
-    const double x = halves(40);
-    const double y = 5 * draw(1, 40);
-    ask_decimal(0.1 * y + x, 1);
-    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? m  ", x, y);
+    const Amounts m = halves_and_tenths();
+    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? m  ", m.x, m.y);
 }
 
 void task_9108() {
-    const double x = halves(20);
-    const double y = 5 * draw(1, 40);
-    ask_decimal(10 * x + y, 0);
-    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? dm  ", x, y);
+    const Amounts m = halves_and_tenths_in_small();
+    print_to("term", "\n\n\n  %2.1fm + %4.0fdm = ?? dm  ", m.x, m.y);
 }
 
 void task_9109() {
-    const double x = halves(40);
-    const double y = 5 * draw(1, 40);
-    ask_decimal(0.1 * y + x, 1);
-    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? cm  ", x, y);
+    const Amounts m = halves_and_tenths();
+    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? cm  ", m.x, m.y);
 }
 
 void task_9110() {
-    const double x = halves(20);
-    const double y = 5 * draw(1, 40);
-    ask_decimal(10 * x + y, 0);
-    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? mm  ", x, y);
+    const Amounts m = halves_and_tenths_in_small();
+    print_to("term", "\n\n\n  %2.1fcm + %4.0fmm = ?? mm  ", m.x, m.y);
 }
 
 void task_9111() {
@@ -108,49 +144,33 @@ void task_9112() {
 // ---------------------------------------------------------------- difficulty 2: masses
 
 void task_9201() {
-    const double x = draw(1, 10);
-    const int k = draw(1, 10);
-    const double y = 1000 * k;
-    ask_decimal(x + k, 3);
-    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", x, y);
+    const Amounts m = whole_and_thousands();
+    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", m.x, m.y);
 }
 
 void task_9202() {
-    const double x = draw(1, 10);
-    const int k = draw(1, 10);
-    const double y = 500 * k;
-    ask_decimal(0.5 * k + x, 3);
-    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", x, y);
+    const Amounts m = whole_and_half_thousands();
+    print_to("term", "\n\n\n  %2.0fkg + %4.0fg = ?? kg  ", m.x, m.y);
 }
 
 void task_9203() {
-    const double x = halves(20);
-    const int k = draw(1, 10);
-    const double y = 500 * k;
-    ask_decimal(0.5 * k + x, 3);
-    print_to("term", "\n\n\n  %2.1fkg + %4.0fg = ?? kg  ", x, y);
+    const Amounts m = halves_and_half_thousands();
+    print_to("term", "\n\n\n  %2.1fkg + %4.0fg = ?? kg  ", m.x, m.y);
 }
 
 void task_9204() {
-    const double x = halves(40);
-    const double y = 500 * draw(1, 10);
-    ask_decimal(1000 * x + y, 0);
-    print_to("term", "\n\n\n  %2.3fkg + %4.0fg = ?? g  ", x, y);
+    const Amounts m = halves_and_half_thousands_in_small();
+    print_to("term", "\n\n\n  %2.3fkg + %4.0fg = ?? g  ", m.x, m.y);
 }
 
 void task_9205() {
-    const double x = halves(20);
-    const int k = draw(1, 10);
-    const double y = 500 * k;
-    ask_decimal(0.5 * k + x, 3);
-    print_to("term", "\n\n\n  %2.1ft + %4.0fkg = ?? t  ", x, y);
+    const Amounts m = halves_and_half_thousands();
+    print_to("term", "\n\n\n  %2.1ft + %4.0fkg = ?? t  ", m.x, m.y);
 }
 
 void task_9206() {
-    const double x = halves(40);
-    const double y = 500 * draw(1, 10);
-    ask_decimal(1000 * x + y, 0);
-    print_to("term", "\n\n\n  %2.3ft + %4.0fkg = ?? kg  ", x, y);
+    const Amounts m = halves_and_half_thousands_in_small();
+    print_to("term", "\n\n\n  %2.3ft + %4.0fkg = ?? kg  ", m.x, m.y);
 }
 
 // ---------------------------------------------------------------- difficulty 3: times

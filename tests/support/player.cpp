@@ -36,6 +36,34 @@ int other_box(int right_box, int boxes) {
     return right_box == 1 ? boxes : 1;
 }
 
+// Whether two picks, combined by the task's Operant, give its lsg3. Other pairs than the stored
+// one may give it too (22 : 3 = 7 as well as 21 : 3), so a wrong pick has to avoid them all.
+bool pair_gives_result(long long first, long long second) {
+    const long long wanted = game.lsg3[game.task_no];
+    switch (game.Operant) {
+        case 1: return first + second == wanted;
+        case 2: return first - second == wanted;
+        case 3: return first * second == wanted;
+        case 4: return second != 0 && first / second == wanted;
+        default: return false;
+    }
+}
+
+// The box of a two-value task's pick: the row's solution, or for a wrong answer a value that
+// gives no right pair with the other row's pick (the first pick is paired with the second
+// row's solution, which a right second pick takes).
+int two_rows_box(bool second_row, bool right, int boxes) {
+    const int t = game.task_no;
+    const int* row = second_row ? game.candidates2[t] : game.candidates[t];
+    if (right) return box_with(row, second_row ? game.lsg2[t] : game.lsg[t], boxes, true);
+    for (int j = 1; j <= boxes; ++j) {
+        const bool gives = second_row ? pair_gives_result(game.tipp, row[j])
+                                      : pair_gives_result(row[j], game.lsg2[t]);
+        if (!gives) return j;
+    }
+    return 1;
+}
+
 int count_of(const std::string& text, const std::string& part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -82,9 +110,10 @@ void post_answer(Answer answer) {
     if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
         click_box(box_with(game.candidates_real[t], game.lsg_real[t], boxes, right),
                   game.wide_box_width, first_row_y);
-    } else if (game.box_kind == boxes::two_rows && game.picks == 1) {
-        click_box(box_with(game.candidates2[t], game.lsg2[t], boxes, right), game.box_width,
-                  second_row_y);
+    } else if (game.box_kind == boxes::two_rows) {
+        const bool second_row = game.picks == 1;
+        click_box(two_rows_box(second_row, right, boxes), game.box_width,
+                  second_row ? second_row_y : first_row_y);
     } else {
         click_box(box_with(game.candidates[t], game.lsg[t], boxes, right), game.box_width,
                   first_row_y);
