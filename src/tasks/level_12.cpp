@@ -217,7 +217,7 @@ void task_12213() {
     select_area(game.main_area);
     draw_cube_net(100, 120, 50);
     game.box_kind = boxes::box_numbers;
-    const int v = draw(0, 19) >= 2 ? 1 : 0;
+    const int v = draw(0, 19);
     if (v == 0) {
         const int a = draw(1, 6);
         const int b = draw(1, 6);
