@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/player.h"
+#include "tasks/run_as_played.h"
 #include "tasks/task_case.h"
 
 namespace {
@@ -122,22 +122,6 @@ TEST(LevelTenAnswerForm, EveryTypeShowsNoDecimals) {
 
 // ---------------------------------------------------------------- as the run makes them
 
-// The run's presets, then the case of level 10 for task number n with these draws first.
-void make_as_the_run_does(int difficulty, int n, std::vector<int> draws) {
-    testing_reset();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
-    game.task_count = 12;
-    game.level = 10;
-    game.difficulty = difficulty;
-    begin_run();
-    game.task_no = case_task_no;
-    begin_task();
-    start_task();
-    game.current_task = n;
-    script_random(draws);
-    prepare_task();
-}
-
 std::multiset<double> offered() {
     const double* row = game.candidates_real[case_task_no];
     return {row + 1, row + 7};
@@ -155,7 +139,7 @@ TEST(LevelTenAsTheRunMakesIt, DigitTaskOffersDigitsAroundTheAnsweredDigit) {
         {{0, 4, 0, 0, 0, 0, 0, 3}, {4, 5, 2, 7, 0, 9}},  // HT-Stelle of 400000
     };
     for (const DigitCase& c : cases) {
-        make_as_the_run_does(1, 4, c.draws);
+        prepare_as_the_run_does(10, 1, 4, c.draws);
         EXPECT_EQ(game.current_task, 10104);
         EXPECT_EQ(game.box_kind, boxes::decimals_whole);
         EXPECT_EQ(offered(), c.boxes);
@@ -164,43 +148,26 @@ TEST(LevelTenAsTheRunMakesIt, DigitTaskOffersDigitsAroundTheAnsweredDigit) {
 
 TEST(LevelTenAsTheRunMakesIt, OtherTypesOfTheDifficultyGetTheSpread) {
     // 10107 with a = 1 expects 1; shift 0 % 12 - 6 = -6; the spread folds 1 - 6 ± (k - 1)
-    make_as_the_run_does(1, 7, {0, 0});
+    prepare_as_the_run_does(10, 1, 7, {0, 0});
     EXPECT_EQ(game.current_task, 10107);
     EXPECT_EQ(offered(), (std::multiset<double>{1, 4, 7, 2, 9, 0}));
 }
 
 // ---------------------------------------------------------------- whole runs
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-class LevelTenRun : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        testing_reset();
-        reset_game();
-    }
-};
+class LevelTenRun : public ::testing::TestWithParam<int> {};
 
 // 24 tasks answered right: every task offered its solution and the run reached its end.
 TEST_P(LevelTenRun, PlaysToItsEndWithEveryAnswerRight) {
-    PlayerSession session;
-    session.level = 10;
-    session.difficulty = GetParam();
-    session.task_count = 24;
-    session.before_start = [] { game.sound_on = -1; };
+    PlayerSession session = answering_right(10, GetParam(), 24);
     int ids_of_the_level = 0;
     session.before_pick = [&] {
         ids_of_the_level += game.current_task / 100 == 100 + GetParam();
         EXPECT_EQ(game.box_kind, boxes::decimals_whole);
     };
     play_session(session);
-    EXPECT_EQ(session.picks, 24);
+    expect_all_right_to_the_end(session, 24);
     EXPECT_EQ(ids_of_the_level, 24);
-    EXPECT_EQ(game.right_count, 24);
-    EXPECT_EQ(game.wrong_count, 0);
-    EXPECT_TRUE(contains(transcript(), "\n\n neu starten ? \n  "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LevelTenRun, ::testing::Values(1, 2, 3));

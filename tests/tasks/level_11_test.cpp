@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "figures/figures.h"
-#include "support/player.h"
+#include "tasks/run_as_played.h"
 #include "tasks/task_case.h"
 
 namespace {
@@ -66,8 +66,10 @@ const TaskCase task_cases[] = {
     figure(11302, "\n\n\n  Klicke auf den rechten Winkel! ", 2, panel::angles_lines),
     figure(11303, "\n\n\n  Klicke auf den stumpfen Winkel! ", 3, panel::angles_lines),
     figure(11304, "\n\n\n  Klicke auf die drei parallelen Geraden! ", 4, panel::angles_lines),
-    figure(11305, "\n\n\n  Klicke auf die Geraden mit zwei Schnittpunkten! ", 5, panel::angles_lines),
-    figure(11306, "\n\n\n  Klicke auf die Geraden mit drei Schnittpunkten! ", 6, panel::angles_lines),
+    figure(11305, "\n\n\n  Klicke auf die Geraden mit zwei Schnittpunkten! ", 5,
+           panel::angles_lines),
+    figure(11306, "\n\n\n  Klicke auf die Geraden mit drei Schnittpunkten! ", 6,
+           panel::angles_lines),
 };
 
 class LevelEleven : public TaskTable {};
@@ -167,25 +169,9 @@ TEST(LevelElevenFigures, ClickQuestionsLeaveTheMainAreaEmpty) {
 
 // ---------------------------------------------------------------- as the run makes them
 
-// The run's presets, then the case of level 11 for task number n; t is the panel's first box.
-void make_as_the_run_does(int difficulty, int n, int t) {
-    testing_reset();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
-    game.task_count = 12;
-    game.level = 11;
-    game.difficulty = difficulty;
-    begin_run();
-    game.task_no = case_task_no;
-    begin_task();
-    start_task();
-    game.current_task = n;
-    script_random({t - 1});
-    prepare_task();
-}
-
 struct TurnCase {
     int difficulty, n;
-    int t;          // the box that holds kind 1
+    int t;          // the panel's first draw: the box that holds kind 1
     int right_box;  // where the asked kind lands
 };
 
@@ -199,7 +185,7 @@ TEST(LevelElevenFigures, PanelTurnMovesTheAnswerToItsBox) {
         {3, 6, 2, 1},   // three crossing lines: 6 + 2 - 1 - 6
     };
     for (const TurnCase& c : cases) {
-        make_as_the_run_does(c.difficulty, c.n, c.t);
+        prepare_as_the_run_does(11, c.difficulty, c.n, {c.t - 1});
         EXPECT_EQ(game.current_task, 11000 + 100 * c.difficulty + c.n);
         EXPECT_EQ(game.lsg[case_task_no], c.right_box) << game.current_task;
     }
@@ -207,37 +193,19 @@ TEST(LevelElevenFigures, PanelTurnMovesTheAnswerToItsBox) {
 
 // ---------------------------------------------------------------- whole runs
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-class LevelElevenRun : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        testing_reset();
-        reset_game();
-    }
-};
+class LevelElevenRun : public ::testing::TestWithParam<int> {};
 
 // 24 tasks answered right: every task offered its solution and the run reached its end.
 TEST_P(LevelElevenRun, PlaysToItsEndWithEveryAnswerRight) {
     const int difficulty = GetParam();
-    PlayerSession session;
-    session.level = 11;
-    session.difficulty = difficulty;
-    session.task_count = 24;
-    session.before_start = [] { game.sound_on = -1; };
+    PlayerSession session = answering_right(11, difficulty, 24);
     int ids_of_the_level = 0;
     session.before_pick = [&] { ids_of_the_level += game.current_task / 100 == 110 + difficulty; };
     play_session(session);
-    EXPECT_EQ(session.picks, 24);
+    expect_all_right_to_the_end(session, 24);
     EXPECT_EQ(ids_of_the_level, 24);
-    EXPECT_EQ(game.right_count, 24);
-    EXPECT_EQ(game.wrong_count, 0);
-    const std::string said = transcript();
-    EXPECT_TRUE(contains(said, "\n\n neu starten ? \n  "));
     // only the counting questions have a solution line
-    EXPECT_EQ(contains(said, "LSG ="), difficulty == 2);
+    EXPECT_EQ(said("LSG ="), difficulty == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LevelElevenRun, ::testing::Values(1, 2, 3));
