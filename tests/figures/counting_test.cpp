@@ -186,6 +186,12 @@ TEST_F(CountingFigures, BlockShowsTheColumnsRowsAndLayersItReturns) {
                   size.layers) << "verticals of the right face";
         EXPECT_EQ(count_starting_after(horizontals, x), size.layers) << "lines across the top";
         for (const Line& line : verticals) EXPECT_EQ(pixel(line.at, line.from + 1), black);
+        // The depth is half a cell per layer: the top face's back corners end there.
+        const int depth = cell * c.layers / 2, width = cell * c.columns;
+        EXPECT_EQ(pixel(x + depth - 1, y - depth + 1), black);
+        EXPECT_EQ(pixel(x + depth + 1, y - depth - 1), white);
+        EXPECT_EQ(pixel(x + width + depth + 1, y - depth - 1), white);
+        EXPECT_EQ(pixel(x + width + depth + 1, y - depth), white);
     }
 }
 
