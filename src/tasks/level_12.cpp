@@ -59,36 +59,40 @@ void task_12202() {
                      "mm groß.\n Wie viel mm ist er in Wirklichkeit groß?", a, a * b);
 }
 
-void task_12203() {
+// Two numbers a > b, told by their sum and by their difference or their product.
+enum class Told { difference, product };
+enum class Asked { larger, smaller };
+
+PRINTF_LIKE(3, 0)
+void two_numbers_by_their_sum(Told told, Asked asked, const char* templ) {
     const int a = draw(6, 9);
     const int b = draw(1, 4);
-    game.lsg[game.task_no] = a;
-    print_to("term", "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihre Differenz ist %d.\n Welche "
-                     "Zahl ist die größere der beiden?", a + b, a - b);
+    game.lsg[game.task_no] = asked == Asked::larger ? a : b;
+    print_to("term", templ, a + b, told == Told::difference ? a - b : a * b);
+}
+
+void task_12203() {
+    two_numbers_by_their_sum(Told::difference, Asked::larger,
+                             "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihre Differenz ist %d.\n "
+                             "Welche Zahl ist die größere der beiden?");
 }
 
 void task_12204() {
-    const int a = draw(6, 9);
-    const int b = draw(1, 4);
-    game.lsg[game.task_no] = b;
-    print_to("term", "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihre Differenz ist %d \n Welche "
-                     "Zahl ist die kleinere der beiden?", a + b, a - b);
+    two_numbers_by_their_sum(Told::difference, Asked::smaller,
+                             "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihre Differenz ist %d \n "
+                             "Welche Zahl ist die kleinere der beiden?");
 }
 
 void task_12205() {
-    const int a = draw(6, 9);
-    const int b = draw(1, 4);
-    game.lsg[game.task_no] = a;
-    print_to("term", "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihr Produkt ist %d. \n Welche "
-                     "Zahl ist die größere der beiden?", a + b, a * b);
+    two_numbers_by_their_sum(Told::product, Asked::larger,
+                             "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihr Produkt ist %d. \n "
+                             "Welche Zahl ist die größere der beiden?");
 }
 
 void task_12206() {
-    const int a = draw(6, 9);
-    const int b = draw(1, 4);
-    game.lsg[game.task_no] = b;
-    print_to("term", "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihr Produkt ist %d. \n Welche "
-                     "Zahl ist die kleinere der beiden?", a + b, a * b);
+    two_numbers_by_their_sum(Told::product, Asked::smaller,
+                             "\n\n\n Die Summe zweier Zahlen ist %d.\n Ihr Produkt ist %d. \n "
+                             "Welche Zahl ist die kleinere der beiden?");
 }
 
 void task_12207() {

@@ -102,7 +102,8 @@ TEST_F(CountingFigures, GridShowsTheColumnsAndRowsItReturns) {
                 << "vertical line at " << line.at;
         }
         for (const Line& line : horizontals) {
-            const bool border = line.at == horizontals.front().at || line.at == horizontals.back().at;
+            const bool border =
+                line.at == horizontals.front().at || line.at == horizontals.back().at;
             EXPECT_EQ(pixel((line.from + line.to) / 2 + 1, line.at), border ? black : blue)
                 << "horizontal line at " << line.at;
         }
@@ -370,13 +371,15 @@ TEST_F(CountingFigures, UnknownWheelKindDrawsOnlyPointerAndOuterRing) {
             }
         return count;
     };
-    // The outer ring's points lie at most 1.5 pixels inside its radius, the inner ring's further in.
+    // The outer ring's points lie at most 1.5 pixels inside its radius, the inner ring's
+    // further in.
     auto inner_pixels = [&] { return pixels_between(0, wheel_radius - 0.5); };
     for (int kind : {0, 11, -1}) {
         clear();
         draw_wheel(wheel_x, wheel_y, wheel_radius, 0, 360, kind);
         EXPECT_EQ(inner_pixels(), 0) << kind;
-        EXPECT_GT(pixels_between(wheel_radius - 0.5, wheel_radius + 1.5), 400) << "outer ring, " << kind;
+        EXPECT_GT(pixels_between(wheel_radius - 0.5, wheel_radius + 1.5), 400)
+            << "outer ring, " << kind;
         EXPECT_EQ(pixel(wheel_x, wheel_y - wheel_radius - 10), red) << "pointer, " << kind;
     }
     clear();

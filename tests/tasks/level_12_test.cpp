@@ -424,7 +424,8 @@ TEST(LevelTwelveRuns, EveryDifficultyPlaysToItsEnd) {
         const std::string said = transcript();
         EXPECT_TRUE(said.ends_with("\n\n neu starten ? \n  "));
         int solution_lines = 0;
-        for (size_t at = said.find("LSG = "); at != std::string::npos; at = said.find("LSG = ", at + 1))
+        for (size_t at = said.find("LSG = "); at != std::string::npos;
+             at = said.find("LSG = ", at + 1))
             ++solution_lines;
         EXPECT_EQ(solution_lines, 24);
         EXPECT_GE(types.size(), 3u) << "a run of 24 meets several task types";
