@@ -2,6 +2,8 @@
 // made distinct, shuffled or sorted. Slot 1 holds the solution on entry and is only ever moved
 // by a shuffle or a sort.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "answers/answers.h"
 #include "shell/game_state.h"
@@ -16,14 +18,6 @@ int slots_in_use() {
 // +1 for even slots, -1 for odd ones: the wrong answers alternate above and below.
 int slot_sign(int k) {
     return k % 2 == 0 ? 1 : -1;
-}
-
-int folded(int c) {
-    return c < 0 ? -c : c;
-}
-
-double folded(double c) {
-    return c < 0 ? -c : c;
 }
 
 // Small solutions step by ones, larger ones by tens with a jitter of -2..+1; a value that hits
@@ -42,7 +36,7 @@ void spread_row(Value* row, Value solution) {
             c = solution + 10 * h + (10 * k - 10) * s + r - 2;
             if (c == row[1]) c = solution + 10 * h + 10 * k * s;
         }
-        row[k] = folded(c);
+        row[k] = std::abs(c);
     }
 }
 
@@ -127,7 +121,7 @@ void digit_candidates_real() {
         const int s = slot_sign(k);
         double c = solution + (k - 1) * s;
         if (c == row[1]) c = solution + k * s;
-        c = folded(c);
+        c = std::abs(c);
         if (c > 9) c -= 9;
         row[k] = c;
     }
@@ -165,7 +159,7 @@ void tenfold_candidates_real() {
             c = solution + 100 * h + (100 * k - 100) * s + r - 2;
             if (c == row[1]) c = solution + 10 * h + 10 * k * s;
         }
-        row[k] = folded(c);
+        row[k] = std::abs(c);
     }
 }
 

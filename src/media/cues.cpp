@@ -2,6 +2,7 @@
 #include "media/media.h"
 #include "shell/game_state.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -28,7 +29,6 @@ constexpr Reminder reminders[] = {
     {{"sound/warten-3.wav", "sound/warten-4.wav", nullptr}, 2},               // stage 2
 };
 
-int clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void cue_finished() {
 }
 
 void cue_waiting() {
-    const Reminder& reminder = reminders[clamped(game.wait_stage, 0, 2)];
+    const Reminder& reminder = reminders[std::clamp(game.wait_stage, 0, 2)];
     const int set = game.wait_no == 0 || game.wait_no == 1 ? game.wait_no : 2;
     const char* file = reminder.by_set[set];
     if (file) play_formatted("%s", file);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <cstdint>
 #include <memory>
@@ -63,7 +64,7 @@ bool read_bmp_layout(QFile& file, BmpLayout& layout) {
     layout.width = static_cast<int32_t>(little_endian(info, 18, 4));
     const int64_t height = static_cast<int32_t>(little_endian(info, 22, 4));
     layout.top_down = height < 0;
-    layout.height = height < 0 ? -height : height;
+    layout.height = std::abs(height);  // 64 bit: the most negative height has a magnitude too
     layout.bits_per_pixel = static_cast<int>(little_endian(info, 28, 2));
     layout.compression = little_endian(info, 30, 4);
     return true;

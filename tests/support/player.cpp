@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include <algorithm>
 #include <string>
 
 #include "answers/panel_geometry.h"
@@ -92,7 +93,7 @@ void post_answer(Answer answer) {
     }
     const int t = game.task_no;
     const bool right = answer == Answer::right;
-    const int boxes = game.box_count < 1 ? 1 : game.box_count > max_slots ? max_slots : game.box_count;
+    const int boxes = std::clamp(game.box_count, 1, max_slots);
     switch (game.panel_layout) {
         case panel::flat_figures:
         case panel::solids:
