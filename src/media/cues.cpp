@@ -1,6 +1,7 @@
 // The sound cues and the sound switch. Whether a cue plays at all is its caller's decision.
 #include "media/media.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -81,16 +82,20 @@ void cue_farewell() {
     wait_seconds(4);
 }
 
-void toggle_sound() {
-    game.sound_on = -game.sound_on;
+void show_sound_indicator() {
     select_area(game.sound_area);
     if (game.sound_on == 1) {
-        fill_rect(0, 0, 40, 25, rgb(100, 255, 100));
-        print_text(10, 5, rgb(0, 0, 0), " AN");
+        fill_rect(0, 0, 40, 25, palette::sound_on_green);
+        print_text(10, 5, palette::black, " AN");
     } else {
-        fill_rect(0, 0, 40, 25, rgb(255, 100, 100));
-        print_text(10, 5, rgb(0, 0, 0), "AUS");
+        fill_rect(0, 0, 40, 25, palette::sound_off_red);
+        print_text(10, 5, palette::black, "AUS");
     }
     show_area(game.sound_area);
     select_area(game.main_area);
+}
+
+void toggle_sound() {
+    game.sound_on = -game.sound_on;
+    show_sound_indicator();
 }

@@ -10,6 +10,7 @@ void load_sound_parameters();
 bool save_sound_parameters();
 void choose_cue_variants();
 void toggle_sound();
+void show_sound_indicator();         // "AN" or "AUS" by sound_on
 
 // ---- cues
 void cue_greeting();

@@ -40,14 +40,6 @@ constexpr Caption captions[] = {
 };
 
 
-void draw_sound_indicator() {
-    select_area(game.sound_area);
-    fill_rect(0, 0, 40, 25, palette::sound_on_green);
-    print_text(10, 5, black, " AN");
-    show_area(game.sound_area);
-    select_area(game.main_area);
-}
-
 void start_up() {
     // Planes, generator and fonts before anything is drawn.
     fill_picture_plane_tables();
@@ -69,7 +61,7 @@ void start_up() {
     game.sound_on = 1;
     game.right_count = 0;
     game.wrong_count = 0;
-    draw_sound_indicator();
+    show_sound_indicator();
     // The variant counts (every count 1 without the file), the task tables.
     load_sound_parameters();
     fill_task_tables();
