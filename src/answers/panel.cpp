@@ -5,11 +5,9 @@
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
-
-int black() { return rgb(0, 0, 0); }
-int blue() { return rgb(0, 0, 255); }
 
 int boxes_in_row() {
     return std::clamp(game.box_count, 0, max_slots);
@@ -24,10 +22,10 @@ void print_number(int x, int y, int colour, int value) {
 // box empty.
 void print_decimal(int x, int y, double value) {
     switch (game.decimals) {
-        case 0: print_at(x, y, black(), "%3.0f", value); break;
-        case 1: print_at(x, y, black(), "%4.1f", value); break;
-        case 2: print_at(x, y, black(), "%5.2f", value); break;
-        case 3: print_at(x, y, black(), "%6.3f", value); break;
+        case 0: print_at(x, y, palette::black, "%3.0f", value); break;
+        case 1: print_at(x, y, palette::black, "%4.1f", value); break;
+        case 2: print_at(x, y, palette::black, "%5.2f", value); break;
+        case 3: print_at(x, y, palette::black, "%6.3f", value); break;
         default: break;
     }
 }
@@ -57,18 +55,18 @@ void draw_candidate_boxes() {
     const int task = game.task_no;
     switch (game.box_kind) {
         case boxes::plain:
-            draw_number_row(first_row_top, first_row_text, black(), game.candidates[task]);
+            draw_number_row(first_row_top, first_row_text, palette::black, game.candidates[task]);
             break;
         case boxes::two_rows:
-            draw_number_row(first_row_top, first_row_text, black(), game.candidates[task]);
-            draw_number_row(second_row_top, second_row_text, blue(), game.candidates2[task]);
+            draw_number_row(first_row_top, first_row_text, palette::black, game.candidates[task]);
+            draw_number_row(second_row_top, second_row_text, palette::blue, game.candidates2[task]);
             break;
         case boxes::decimals:
         case boxes::decimals_whole:
             draw_decimal_row();
             break;
         case boxes::box_numbers:
-            draw_number_row(first_row_top, box_numbers_text, blue(), game.candidates[task]);
+            draw_number_row(first_row_top, box_numbers_text, palette::blue, game.candidates[task]);
             break;
         default:
             break;
@@ -80,7 +78,7 @@ void draw_sign_box(int j, const char* sign) {
     const int x = panel_geometry::box_left(j, game.box_width);
     draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(game.box_width),
                     panel_geometry::box_height);
-    print_text(x, panel_geometry::first_row_text, black(), sign);
+    print_text(x, panel_geometry::first_row_text, palette::black, sign);
 }
 
 void draw_comparison_boxes() {
@@ -114,7 +112,7 @@ void draw_box_frame(int x1, int x2, int y1, int y2) {
 }
 
 void draw_yellow_box(int x, int y, int w, int h) {
-    fill_rect(x, y, w, h, rgb(255, 255, 0));
+    fill_rect(x, y, w, h, palette::yellow);
     draw_box_frame(x, x + w, y, y + h);
 }
 

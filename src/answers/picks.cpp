@@ -6,13 +6,12 @@
 #include "answers/panel_geometry.h"
 #include "media/media.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
 constexpr int reminder_ms = 100000;      // first reminder after this long without any event
 constexpr int reminder_stage_ms = 10000; // each reminder stage waits this much longer
-
-int white() { return rgb(255, 255, 255); }
 
 // What an input does with a click at (x, y) of the main area; true when it took a box.
 using ClickHandler = bool (*)(int task, int x, int y);
@@ -89,7 +88,7 @@ bool click_number(int task, int x, int y) {
 // The figure boxes reach 110 pixels left of their column, so box 1 starts at x = −110.
 bool click_figure(int task, int x, int y) {
     select_area(game.main_area);
-    fill_rect(x - 2, y - 2, 4, 4, rgb(255, 0, 0));
+    fill_rect(x - 2, y - 2, 4, 4, palette::red);
     if (!in_band(y, panel_geometry::figure_box_top, panel_geometry::figure_band_bottom)) return false;
     const int j = hit_column(x, game.wide_box_width, panel_geometry::figure_reach);
     if (j == 0) return false;
@@ -131,7 +130,7 @@ bool click_two_rows(int task, int x, int y) {
 
 void clear_main_area() {
     select_area(game.main_area);
-    clear_area(white());
+    clear_area(palette::white);
 }
 
 void draw_run_picture() {

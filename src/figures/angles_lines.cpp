@@ -36,14 +36,14 @@ void draw_arc(int x, int y, double u, const Angle& a) {
     const double r = arc_radius * u;
     for (double t = a.arc_from; t < a.arc_below; t += 1 / (arc_points_per_unit * u))
         set_pixel(x + nearest_whole(v.kx * u + r * std::cos(t)),
-                  y + nearest_whole(v.ky * u - r * std::sin(t)), arc_colour());
+                  y + nearest_whole(v.ky * u - r * std::sin(t)), arc_colour);
 }
 
 // The arc first, so the rays cover its ends.
 void draw_angle(int x, int y, int size, const Angle& a) {
     const double u = size * flat_unit;
     draw_arc(x, y, u, a);
-    draw_segments(x, y, u, a.rays, black());
+    draw_segments(x, y, u, a.rays, black);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ constexpr Segment crossing_lines_2[] = {
     {{-10, 15}, {10, -20}}, {{-20, 8}, {20, -11}}, {{-20, -20}, {20, 0}}};
 
 void draw_line_set(int x, int y, int size, std::span<const Segment> lines) {
-    draw_segments(x, y, size * flat_unit, lines, black());
+    draw_segments(x, y, size * flat_unit, lines, black);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The counters figure of the first sums and differences.
 #include "figures/figures.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void draw_counter_rows(int count, int n, int kind) {
     select_area(game.main_area);
     if (kind == 1 || kind == 2)
         for (int i = 1; i <= count; ++i)
-            fill_disc(30 * i + 20, first_row_y, counter_radius, rgb(0, 0, 255));
+            fill_disc(30 * i + 20, first_row_y, counter_radius, palette::blue);
     if (kind == 1)  // the added group follows in the same row, 30 pixels apart
         for (int i = count + 1; i <= count + n; ++i)
             fill_disc(30 * i + 50, first_row_y, counter_radius, rgb(0, 255, 255));

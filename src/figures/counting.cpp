@@ -3,12 +3,13 @@
 // draw their own sizes and hand them back, so the task can count with them.
 #include "figures/figures.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
-const int black = rgb(0, 0, 0);
-const int blue = rgb(0, 0, 255);
-const int light_blue = rgb(150, 150, 255);
+using palette::black;
+using palette::blue;
+constexpr int light_blue = 0x9696ff;
 
 // m..n inclusive, the same notation the tasks draw with.
 int draw_size(int m, int n) { return m + game_rand() % (n - m + 1); }

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "shell/palette.h"
 #include "toolkit/toolkit.h"
 
 namespace figure_drawing {
@@ -14,10 +15,10 @@ constexpr double flat_unit = 0.0416;
 constexpr double polyhedron_unit = 0.020833333;
 constexpr double sphere_unit = 0.06;
 
-inline int black() { return rgb(0, 0, 0); }
-inline int hidden_edge() { return rgb(100, 100, 150); }
-inline int hidden_curve() { return rgb(150, 150, 200); }
-inline int arc_colour() { return rgb(255, 100, 100); }
+constexpr int black = palette::black;
+constexpr int hidden_edge = 0x646496;        // edges behind the solid
+constexpr int hidden_curve = 0x9696c8;       // the hidden halves of the curved solids
+constexpr int arc_colour = palette::light_red;
 
 // A point kx, ky units right of and below the figure's reference point.
 struct Vertex {

@@ -8,10 +8,10 @@ using namespace figure_drawing;
 // ---- outlines in whole pixels
 
 void draw_rectangle(int x, int y, int width, int height) {
-    draw_line(x, y, x + width, y, black());                    // top
-    draw_line(x, y, x, y + height, black());                   // left
-    draw_line(x + width, y, x + width, y + height, black());   // right
-    draw_line(x, y + height, x + width, y + height, black());  // bottom
+    draw_line(x, y, x + width, y, black);                    // top
+    draw_line(x, y, x, y + height, black);                   // left
+    draw_line(x + width, y, x + width, y + height, black);   // right
+    draw_line(x, y + height, x + width, y + height, black);  // bottom
 }
 
 void draw_square(int x, int y, int side) {
@@ -22,27 +22,27 @@ void draw_square(int x, int y, int side) {
 // down the lower corner reaches.
 void draw_kite(int x, int y, int width, int height) {
     const int m = width / 2;
-    draw_line(x + m, y, x, y + m, black());
-    draw_line(x + m, y, x + width, y + m, black());
-    draw_line(x, y + m, x + m, y + height, black());
-    draw_line(x + width, y + m, x + m, y + height, black());
+    draw_line(x + m, y, x, y + m, black);
+    draw_line(x + m, y, x + width, y + m, black);
+    draw_line(x, y + m, x + m, y + height, black);
+    draw_line(x + width, y + m, x + m, y + height, black);
 }
 
 // The bottom side is inset by half the difference on each side (outset when it is longer).
 void draw_trapezoid(int x, int y, int top, int bottom, int height) {
     const int d = (top - bottom) / 2;
-    draw_line(x, y, x + top, y, black());
-    draw_line(x, y, x + d, y + height, black());
-    draw_line(x + d, y + height, x + top - d, y + height, black());
-    draw_line(x + top - d, y + height, x + top, y, black());
+    draw_line(x, y, x + top, y, black);
+    draw_line(x, y, x + d, y + height, black);
+    draw_line(x + d, y + height, x + top - d, y + height, black);
+    draw_line(x + top - d, y + height, x + top, y, black);
 }
 
 void draw_trapezoid_upright(int x, int y, int left, int right, int width) {
     const int d = (left - right) / 2;
-    draw_line(x, y, x, y + left, black());
-    draw_line(x, y, x + width, y + d, black());
-    draw_line(x + width, y + d, x + width, y + left - d, black());
-    draw_line(x + width, y + left - d, x, y + left, black());
+    draw_line(x, y, x, y + left, black);
+    draw_line(x, y, x + width, y + d, black);
+    draw_line(x + width, y + d, x + width, y + left - d, black);
+    draw_line(x + width, y + left - d, x, y + left, black);
 }
 
 // ---- triangles in units of the size, edges P1–P2, P2–P3, P1–P3
@@ -63,7 +63,7 @@ constexpr Triangle right_triangle_left = triangle({-8, -6}, {8, -6}, {-8, 6});  
 constexpr Triangle right_triangle_right = triangle({-8, -6}, {8, -6}, {8, 6});     // right angle top right
 
 void draw_triangle(int x, int y, int size, const Triangle& t) {
-    draw_segments(x, y, size * flat_unit, t.edges, black());
+    draw_segments(x, y, size * flat_unit, t.edges, black);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct EdgeDrawing {
 
 void draw_edge_drawing(int x, int y, double size, double unit, const EdgeDrawing& solid) {
     const double u = size * unit;
-    draw_segments(x, y, u, solid.hidden, hidden_edge());
-    draw_segments(x, y, u, solid.visible, black());
+    draw_segments(x, y, u, solid.hidden, hidden_edge);
+    draw_segments(x, y, u, solid.visible, black);
 }
 
 namespace tetrahedron {
@@ -138,7 +138,7 @@ struct Radii {
 void plot_ellipse_point(int x, int y, double u, Radii radii, double t, const Ellipse& e) {
     const double first = e.upright ? std::sin(t) : std::cos(t);
     const double second = e.upright ? std::cos(t) : std::sin(t);
-    const int colour = e.hides_back_half && t >= back_half_from ? hidden_curve() : black();
+    const int colour = e.hides_back_half && t >= back_half_from ? hidden_curve : black;
     set_pixel(x + nearest_whole(radii.of(e.across) * first + e.cx * u),
               y + nearest_whole(radii.of(e.along) * second + e.cy * u), colour);
 }
@@ -149,7 +149,7 @@ void draw_curved_solid(int x, int y, double size, const CurvedSolid& solid) {
     const Radii radii{big, static_cast<int>(small_radius_share * big)};
     for (double t = 0; t < full_turn_below; t += 1 / (points_per_unit * u))
         for (const Ellipse& e : solid.ellipses) plot_ellipse_point(x, y, u, radii, t, e);
-    draw_segments(x, y, u, solid.outline, black());
+    draw_segments(x, y, u, solid.outline, black);
 }
 
 using enum Radius;

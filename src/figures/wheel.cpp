@@ -5,6 +5,7 @@
 
 #include "figures/figures.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ constexpr WheelKind wheel_kinds[last_kind] = {
       {240, {{3, 35, -25}}, 1}, {280, {{4, 10, -5}}, 1}, {400, {{5, -10, 30}}, 1}}},
 };
 
-const int black = rgb(0, 0, 0);
-const int red = rgb(255, 0, 0);
+using palette::black;
+using palette::red;
 
 struct Point {
     int x, y;

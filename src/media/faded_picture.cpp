@@ -4,10 +4,9 @@
 
 #include "media/media.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
-
-int white() { return rgb(255, 255, 255); }
 
 // Mixes a colour byte with white in the proportion row : (1400 − row).
 int faded(int c, int row) {
@@ -21,7 +20,7 @@ int faded_pixel(int i, int j, double s, int w, int h) {
     const int py = static_cast<int>(j * s);
     const int readable_w = std::min(w, plane_columns);
     const int readable_h = std::min(h, plane_rows);
-    if (px < 0 || py < 0 || px >= readable_w || py >= readable_h) return white();
+    if (px < 0 || py < 0 || px >= readable_w || py >= readable_h) return palette::white;
     const PlanarImage& planes = game.picture_planes;
     return rgb(faded(planes.red[px][py], j), faded(planes.green[px][py], j),
                faded(planes.blue[px][py], j));

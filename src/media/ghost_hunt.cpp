@@ -4,6 +4,7 @@
 
 #include "media/media.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void rate_and_end(const Hunt& hunt) {
 
 // The ghost was fully drawn and not found: show its nose, then a new ghost for the next attempt.
 void next_attempt(Hunt& hunt) {
-    fill_rect(hunt.x0 + 45, hunt.y0 + 55, 10, 10, rgb(255, 0, 0));
+    fill_rect(hunt.x0 + 45, hunt.y0 + 55, 10, 10, palette::red);
     hunt.cycles = 0;
     hunt.attempt += 1;
     play_formatted("sound/WRONG/wrong-%d.wav", game_rand() % 27);

@@ -3,13 +3,14 @@
 #include "media/media.h"
 #include "run/run.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
 constexpr int progress_length = 315;
 constexpr int bar_length = 196;
 constexpr int bar_height = 24;
-constexpr int black = 0;
+using palette::black;
 
 // Grades by the share of right answers over the whole run, best first. A second text is
 // printed over the first, so the two combine into "2 +" or "3 +".
@@ -88,7 +89,7 @@ void show_task_status() {
     use_font_named("9x15");
     if (game.task_count > 5) {
         select_area(game.grade_area);
-        fill_rect(0, 0, 40, 24, rgb(255, 255, 0));
+        fill_rect(0, 0, 40, 24, palette::yellow);
         draw_grade(game.success_ratio);
         show_area(game.grade_area);
         select_area(game.main_area);
@@ -99,7 +100,7 @@ void show_task_status() {
     if (game.task_count > 1) {
         draw_bar(game.right_area, game.right_count, bar_length, game.task_count, rgb(100, 255, 100));
         draw_bar(game.wrong_area, game.wrong_count, bar_length, game.task_count, rgb(255, 100, 0));
-        draw_bar(game.progress_area, game.task_no, progress_length, game.task_count, rgb(0, 0, 255));
+        draw_bar(game.progress_area, game.task_no, progress_length, game.task_count, palette::blue);
     }
 }
 
