@@ -4,15 +4,13 @@
 #include "figures/figures.h"
 #include "shell/game_state.h"
 #include "shell/palette.h"
+#include "shell/random_draw.h"
 
 namespace {
 
 using palette::black;
 using palette::blue;
 constexpr int light_blue = 0x9696ff;
-
-// m..n inclusive, the same notation the tasks draw with.
-int draw_size(int m, int n) { return m + game_rand() % (n - m + 1); }
 
 // The inner lines of a grid of columns × rows cells; the lines at i = columns and i = rows lie
 // on the border, which the callers draw afterwards.
@@ -87,31 +85,31 @@ void draw_cube_net(int x, int y, int side) {
 }
 
 GridSize draw_grid_rectangle(int x, int y, int cell) {
-    const int columns = draw_size(1, 9);
-    const int rows = draw_size(1, 9);
+    const int columns = draw(1, 9);
+    const int rows = draw(1, 9);
     draw_cell_lines(x, y, cell, columns, rows, blue);
     draw_rectangle(x, y, cell * columns, cell * rows);
     return {columns, rows};
 }
 
 GridSize draw_grid_square_triangle(int x, int y, int cell) {
-    const int columns = 2 * draw_size(1, 4);
-    const int orientation = draw_size(0, 2);
+    const int columns = 2 * draw(1, 4);
+    const int orientation = draw(0, 2);
     return draw_light_grid_with_triangle(x, y, cell, {columns, columns}, orientation);
 }
 
 GridSize draw_grid_rectangle_triangle(int x, int y, int cell) {
-    const int columns = 2 * draw_size(1, 4);
-    const int rows = draw_size(2, 9);
-    const int orientation = draw_size(0, 2);
+    const int columns = 2 * draw(1, 4);
+    const int rows = draw(2, 9);
+    const int orientation = draw(0, 2);
     return draw_light_grid_with_triangle(x, y, cell, {columns, rows}, orientation);
 }
 
 // Oblique view: the depth goes up and to the right at half scale.
 BlockSize draw_cube_block(int x, int y, int cell) {
-    const int columns = draw_size(2, 6);
-    const int rows = draw_size(2, 6);
-    const int layers = draw_size(1, 3);
+    const int columns = draw(2, 6);
+    const int rows = draw(2, 6);
+    const int layers = draw(1, 3);
     const int width = cell * columns;
     const int height = cell * rows;
     const int depth = cell * layers / 2;

@@ -1,10 +1,7 @@
 // What every level file of the catalogue shares: the one draw and the usual fix-ups.
 #pragma once
 
-#include "toolkit/toolkit.h"
-
-// m..n inclusive, the way every task draws its numbers.
-inline int draw(int m, int n) { return m + game_rand() % (n - m + 1); }
+#include "shell/random_draw.h"
 
 // Exchanges a and b when b is the larger, so the larger number is printed first.
 inline void larger_first(int& a, int& b) {
