@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 using Step = std::function<void()>;
 
 // Runs the program; each step runs when the program finds no input waiting (the previous
-// input has been handled) and posts the next. After the last step the program closes.
+// input has been handled) and posts the next. Once the steps are used up the window closes,
+// also where a reminder timer would go on waking the program.
 inline void play_steps(std::vector<Step> steps) {
     size_t next = 0;
     set_idle_hook([&] {
         if (next < steps.size()) steps[next++]();
+        else close_program();
     });
     game_main();
     set_idle_hook(nullptr);

@@ -1,5 +1,10 @@
 #include "editor_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "media/media.h"
+
 namespace {
 
 const char* const parameter_file = "sound/soundparameter.txt";
@@ -218,6 +223,53 @@ TEST_F(ParametersTest, ASaveThatCannotBeWrittenLeavesTheFolderAsItWasAndKeepsThe
         EXPECT_EQ(counts_in_file_order(), std::vector<int>(12, 2));
         EXPECT_EQ(folder_state(), before);
         EXPECT_FALSE(fs::is_regular_file(new_file)) << "a half-written file was left";
+    }
+}
+
+// Saves in a child process as a user without root rights (root may write whatever the
+// permission bits say). 1 saved, 0 refused, 2 the child could not become that user.
+int save_as_plain_user() {
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        _exit(save_sound_parameters() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 2;
+    return WEXITSTATUS(status);
+}
+
+struct PermissionCase {
+    const char* name;
+    fs::perms folder, file;
+    int saved;
+};
+
+TEST_F(ParametersTest, AReadOnlyFolderOrOldFileRefusesTheSaveForAPlainUser) {
+    const fs::perms all = fs::perms::all;
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms folder_read_only = read_only | fs::perms::owner_exec | fs::perms::group_exec |
+                                       fs::perms::others_exec;
+    const PermissionCase cases[] = {
+        {"both writable", all, all, 1},
+        {"the old file is read-only", all, read_only, 0},
+        {"the folder is read-only", folder_read_only, all, 0},
+    };
+    fs::permissions(folder, all);
+    for (const PermissionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(parameter_file, old_counts);
+        fs::permissions("sound", c.folder);
+        fs::permissions(parameter_file, c.file);
+        game.soundvideo = 77;
+        const int saved = save_as_plain_user();
+        fs::permissions("sound", all);
+        ASSERT_NE(saved, 2) << "no child process as a plain user";
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(read_file(parameter_file), c.saved ? "77\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" : old_counts);
+        EXPECT_FALSE(fs::exists(new_file));
+        fs::remove(parameter_file);
     }
 }
 

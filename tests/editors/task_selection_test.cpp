@@ -225,13 +225,13 @@ TEST_F(TaskSelectionTest, EndeAndEscapeCloseTheEditorAlike) {
 
 TEST_F(TaskSelectionTest, OtherEventsChangeNothingAndAreNotPassedOn) {
     play_steps({open_editor(1, 1),
+                [] { post_move(80, 235); },   // the pointer rests on box 1
                 [] {
                     post_key('a');
-                    post_move(80, 235);
                     post_control("btStart");
                     post_control("btton");
-                    click_main(500, 500);
                 },
+                [] { click_main(500, 500); },
                 [] {
                     for (int j = 1; j <= 3; ++j) expect_box(j, yellow, j);
                     clear_transcript();

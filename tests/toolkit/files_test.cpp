@@ -83,4 +83,40 @@ TEST_F(Files, PrintCreatesOrEmptiesTheFileAndCountsCharacters) {
     EXPECT_EQ(read_raw(), "12\n  7|x\n");
 }
 
+TEST_F(Files, CloseTellsWhetherEverythingWrittenReachedTheFile) {
+    TextFile* file = file_open(path.c_str(), "w+b");
+    ASSERT_NE(file, nullptr);
+    file_print(file, "%d\n", 5);
+    EXPECT_TRUE(file_close(file));
+    TextFile* full = file_open("/dev/full", "w+b");
+    ASSERT_NE(full, nullptr);
+    file_print(full, "%d\n", 5);   // taken by the stream's buffer, refused by the device
+    EXPECT_FALSE(file_close(full));
+    EXPECT_FALSE(file_close(nullptr));
+}
+
+TEST_F(Files, WritableAsksWithoutChangingTheFile) {
+    EXPECT_TRUE(file_writable(path.c_str()));   // no file yet
+    EXPECT_FALSE(std::ifstream(path).good());
+    write_raw("kept\n");
+    EXPECT_TRUE(file_writable(path.c_str()));
+    EXPECT_EQ(read_raw(), "kept\n");
+    EXPECT_FALSE(file_writable(::testing::TempDir().c_str()));   // a folder
+    EXPECT_FALSE(file_writable(nullptr));
+}
+
+TEST_F(Files, RenameReplacesTheTargetAndRemoveDeletes) {
+    const std::string other = path + ".new";
+    write_raw("old\n");
+    std::ofstream(other, std::ios::binary) << "new\n";
+    EXPECT_TRUE(file_rename(other.c_str(), path.c_str()));
+    EXPECT_EQ(read_raw(), "new\n");
+    EXPECT_FALSE(std::ifstream(other).good());
+    EXPECT_FALSE(file_rename(other.c_str(), path.c_str()));   // nothing to rename
+    EXPECT_EQ(read_raw(), "new\n");
+    EXPECT_TRUE(file_remove(path.c_str()));
+    EXPECT_FALSE(std::ifstream(path).good());
+    EXPECT_FALSE(file_remove(path.c_str()));
+}
+
 }  // namespace
