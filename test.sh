@@ -8,7 +8,9 @@ source "$top/scripts/setup.sh"
 build_tree "$top/build" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
-# The catalogue and the answers once more under AddressSanitizer and UBSan.
+# The catalogue, the answers and a 10,000-task part of the soak once more under AddressSanitizer
+# and UBSan.
 build_tree "$top/build-sanitize" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=OFF -DZIFFLOR_SANITIZE=ON \
   -DZIFFLOR_MEDIA=OFF >/dev/null
-(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers)\\.")
+(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ZIFFLOR_SOAK_TASKS=280 \
+  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.")

@@ -23,7 +23,10 @@ void sort_candidates2();
 void draw_answer_panel();
 void draw_box_frame(int x1, int x2, int y1, int y2);
 void draw_yellow_box(int x, int y, int w, int h);
-void draw_figure_boxes();           // layouts 4..6
+void draw_figure_boxes();           // the three figure layouts
+// The last figure panel: the kind asked for and the kind drawn into box b (0 before any).
+int asked_figure_kind();
+int figure_kind_in_box(int b);
 
 // ---- picks
 void pick_number(int task);

@@ -51,15 +51,18 @@ bool pair_gives_result(long long first, long long second) {
 }
 
 // The box of a two-value task's pick: the row's solution, or for a wrong answer a value that
-// gives no right pair with the other row's pick (the first pick is paired with the second
-// row's solution, which a right second pick takes).
+// gives no right pair with the other row's value — its pick when made, else its solution,
+// which a right pick there takes.
 int two_rows_box(bool second_row, bool right, int boxes) {
     const int t = game.task_no;
     const int* row = second_row ? game.candidates2[t] : game.candidates[t];
     if (right) return box_with(row, second_row ? game.lsg2[t] : game.lsg[t], boxes, true);
+    const bool other_picked = game.picks == 1;
+    const int other_first = other_picked ? game.tipp : game.lsg[t];
+    const int other_second = other_picked ? game.tipp2 : game.lsg2[t];
     for (int j = 1; j <= boxes; ++j) {
-        const bool gives = second_row ? pair_gives_result(game.tipp, row[j])
-                                      : pair_gives_result(row[j], game.lsg2[t]);
+        const bool gives = second_row ? pair_gives_result(other_first, row[j])
+                                      : pair_gives_result(row[j], other_second);
         if (!gives) return j;
     }
     return 1;
@@ -86,7 +89,7 @@ void reset_game() {
     game = fresh;
 }
 
-void post_answer(Answer answer) {
+void post_answer(Answer answer, bool second_row_first) {
     if (answer == Answer::escape) {
         post_key(key_escape);
         return;
@@ -112,7 +115,7 @@ void post_answer(Answer answer) {
         click_box(box_with(game.candidates_real[t], game.lsg_real[t], boxes, right),
                   game.wide_box_width, first_row_y);
     } else if (game.box_kind == boxes::two_rows) {
-        const bool second_row = game.picks == 1;
+        const bool second_row = (game.picks == 1) != second_row_first;
         click_box(two_rows_box(second_row, right, boxes), game.box_width,
                   second_row ? second_row_y : first_row_y);
     } else {
@@ -133,7 +136,8 @@ void play_session(PlayerSession& session) {
         if (in_run) {
             if (session.before_pick) session.before_pick();
             const size_t k = static_cast<size_t>(session.picks++);
-            post_answer(k < session.answers.size() ? session.answers[k] : session.rest);
+            post_answer(k < session.answers.size() ? session.answers[k] : session.rest,
+                        session.second_row_first);
         } else if (runs_started < session.runs) {
             ++runs_started;
             in_run = true;

@@ -9,8 +9,9 @@
 enum class Answer { right, wrong, escape };
 
 // Posts the input that answers the pick now awaited for task game.task_no: a click into the
-// box that holds the solution (right) or into one that does not (wrong), or Escape.
-void post_answer(Answer answer);
+// box that holds the solution (right) or into one that does not (wrong), or Escape. A two-value
+// task is answered in the first row first, or the second when asked.
+void post_answer(Answer answer, bool second_row_first = false);
 
 struct PlayerSession {
     int level = 1;
@@ -19,6 +20,7 @@ struct PlayerSession {
     int runs = 1;                              // START is pressed this often
     std::vector<Answer> answers;               // one per pick, in order; then `rest`
     Answer rest = Answer::right;
+    bool second_row_first = false;             // two-value tasks: the second row is picked first
     std::function<void()> before_start;        // after start-up (controls exist), before START
     std::function<void()> before_pick;         // the previous task's status is drawn by now
     std::function<void()> after_run;           // the run has printed its last line

@@ -1,0 +1,229 @@
+// Every level and difficulty played many times by a bot through the window, the way children
+// play: runs of 1 to 24 tasks, right, wrong and skipped answers mixed, two-value tasks picked in
+// both orders, the sound on and off. After every task the bot checks what the screen offers:
+// the solution among the boxes (for figure tasks the asked figure in box lsg), rows without a
+// second copy of the solution, and the solution lines the run prints agreeing with what it
+// stored. ZIFFLOR_SOAK_TASKS sets the tasks per level and difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "answers/answers.h"
+#include "shell/game_state.h"
+#include "support/player.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path built_data = ZIFFLOR_DATA_DIR;
+
+struct Cell {
+    int level, difficulty;
+};
+
+std::vector<Cell> every_cell() {
+    std::vector<Cell> cells;
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty) cells.push_back({level, difficulty});
+    return cells;
+}
+
+int tasks_per_cell() {
+    const char* wanted = std::getenv("ZIFFLOR_SOAK_TASKS");
+    return wanted ? std::max(1, std::atoi(wanted)) : 2800;
+}
+
+// What the bot counted over one cell.
+struct Tally {
+    long tasks = 0;
+    long rows = 0;                    // candidate rows looked at
+    long rows_with_duplicates = 0;    // rows in which two boxes hold the same value
+    long solution_lines = 0;          // solution lines read back and compared
+};
+
+template <typename Value>
+bool has_duplicate(const Value* row, int n) {
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (row[i] == row[j]) return true;
+    return false;
+}
+
+template <typename Value>
+int copies_of(const Value* row, int n, Value v) {
+    return static_cast<int>(std::count(row + 1, row + 1 + n, v));
+}
+
+bool is_figure_panel() {
+    return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
+           game.panel_layout == panel::angles_lines;
+}
+
+// The panel now on screen offers the task's solution once; its rows are counted.
+void check_panel(Tally& tally) {
+    const int t = game.task_no;
+    const int n = std::clamp(game.box_count, 1, max_slots);
+    SCOPED_TRACE(testing::Message() << "task " << game.current_task << " lsg " << game.lsg[t]);
+    if (is_figure_panel()) {
+        ASSERT_GE(game.lsg[t], 1);
+        ASSERT_LE(game.lsg[t], 6);
+        EXPECT_EQ(figure_kind_in_box(game.lsg[t]), asked_figure_kind()) << "the asked figure in box lsg";
+        return;
+    }
+    if (game.panel_layout == panel::comparison) {
+        EXPECT_TRUE(game.lsg[t] >= 1 && game.lsg[t] <= 3);
+        return;
+    }
+    if (game.panel_layout == panel::operators) {
+        EXPECT_TRUE(game.lsg[t] >= 1 && game.lsg[t] <= 4);
+        return;
+    }
+    if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
+        const double* row = game.candidates_real[t];
+        EXPECT_EQ(copies_of(row, n, game.lsg_real[t]), 1) << "decimal " << game.lsg_real[t];
+        ++tally.rows;
+        tally.rows_with_duplicates += has_duplicate(row, n);
+        return;
+    }
+    EXPECT_EQ(copies_of(game.candidates[t], n, game.lsg[t]), 1);
+    ++tally.rows;
+    tally.rows_with_duplicates += has_duplicate(game.candidates[t], n);
+    if (game.box_kind == boxes::two_rows) {
+        EXPECT_EQ(copies_of(game.candidates2[t], n, game.lsg2[t]), 1) << "lsg2 " << game.lsg2[t];
+        ++tally.rows;
+        tally.rows_with_duplicates += has_duplicate(game.candidates2[t], n);
+    }
+}
+
+// What a task's solution line and wrong-answer message state, read back from what the
+// terminal got while the task was played, against what the task stored.
+struct Stored {
+    int task_no = 0;
+    int lsg = 0, lsg2 = 0;
+    double lsg_real = 0;
+    bool figure = false, sign_panel = false;
+};
+
+Stored stored_now() {
+    const int t = game.task_no;
+    return {t, game.lsg[t], game.lsg2[t], game.lsg_real[t], is_figure_panel(),
+            game.panel_layout == panel::comparison || game.panel_layout == panel::operators};
+}
+
+// The rest of the line from at on.
+std::string line_from(const std::string& said, size_t at) {
+    const size_t end = said.find('\n', at);
+    return said.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+void check_said(const std::string& said, const Stored& task, Tally& tally) {
+    for (size_t at = said.find("LSG = "); at != std::string::npos; at = said.find("LSG = ", at + 1)) {
+        const std::string line = line_from(said, at + 6);
+        int first = 0, second = 0;
+        double real = 0;
+        ++tally.solution_lines;
+        if (std::sscanf(line.c_str(), "%d ; %d", &first, &second) == 2) {
+            EXPECT_EQ(first, task.lsg) << line;
+            EXPECT_EQ(second, task.lsg2) << line;
+        } else if (line.find('.') != std::string::npos) {
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lf", &real), 1) << line;
+            EXPECT_NEAR(real, task.lsg_real, 0.0005) << line;
+        } else {
+            ASSERT_EQ(std::sscanf(line.c_str(), "%d", &first), 1) << line;
+            EXPECT_EQ(first, task.lsg) << line;
+        }
+    }
+    const std::string wrong = "Lösung war : ";
+    for (size_t at = said.find(wrong); at != std::string::npos; at = said.find(wrong, at + 1)) {
+        const std::string line = line_from(said, at + wrong.size());
+        double value = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf", &value), 1) << line;
+        if (line.find('.') != std::string::npos) {
+            EXPECT_NEAR(value, task.lsg_real, 0.0000005) << line;
+        } else {
+            EXPECT_EQ(static_cast<int>(value), task.lsg) << line;
+        }
+    }
+}
+
+class Soak : public testing::TestWithParam<Cell> {
+protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        if (fs::is_directory(built_data / "sound")) fs::current_path(built_data);
+    }
+    void TearDown() override { fs::current_path(previous); }
+    fs::path previous;
+};
+
+TEST_P(Soak, EveryTaskOffersItsSolutionAndStatesIt) {
+    const Cell cell = GetParam();
+    std::mt19937 bot(static_cast<unsigned>(cell.level * 100 + cell.difficulty));
+    Tally tally;
+    const int target = tasks_per_cell();
+    while (tally.tasks < target) {
+        testing_reset();
+        reset_game();
+        PlayerSession session;
+        session.level = cell.level;
+        session.difficulty = cell.difficulty;
+        session.task_count = 1 + static_cast<int>(bot() % 24);
+        session.runs = 1 + static_cast<int>(bot() % 3);
+        session.second_row_first = bot() % 2 == 0;
+        for (int k = 0; k < 200; ++k) {
+            const unsigned roll = bot() % 20;
+            session.answers.push_back(roll < 12 ? Answer::right : roll < 17 ? Answer::wrong : Answer::escape);
+        }
+        const bool sound = bot() % 4 == 0;
+        const double clock_shift = static_cast<double>(bot() % 100000) / 7.0;
+        session.before_start = [&] {
+            game.sound_on = sound ? 1 : -1;
+            advance_clock(clock_shift);  // every START seeds the generator from the clock
+        };
+        // One check per task, at its first pick; the task before is read back then.
+        int checked_run = -1, checked_task = 0;
+        size_t said_from = 0;
+        Stored last;
+        const auto finish_task = [&] {
+            const std::string said = transcript();
+            if (checked_task != 0) check_said(said.substr(said_from), last, tally);
+            said_from = said.size();
+        };
+        session.before_pick = [&] {
+            if (session.runs_done == checked_run && game.task_no == checked_task) return;
+            finish_task();
+            checked_run = session.runs_done;
+            checked_task = game.task_no;
+            check_panel(tally);
+            last = stored_now();
+            ++tally.tasks;
+        };
+        session.after_run = [&] {
+            finish_task();
+            checked_task = 0;
+        };
+        play_session(session);
+        if (testing::Test::HasFailure()) break;
+    }
+    std::printf("soak %d/%d: %ld tasks, %ld rows, %ld with two equal boxes (%.2f%%), %ld solution lines\n",
+                cell.level, cell.difficulty, tally.tasks, tally.rows, tally.rows_with_duplicates,
+                tally.rows ? 100.0 * tally.rows_with_duplicates / tally.rows : 0.0, tally.solution_lines);
+    EXPECT_GE(tally.tasks, target);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCell, Soak, testing::ValuesIn(every_cell()),
+                         [](const testing::TestParamInfo<Cell>& info) {
+                             return "level_" + std::to_string(info.param.level) + "_" +
+                                    std::to_string(info.param.difficulty);
+                         });
+
+}  // namespace
