@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ const fs::path built_data = ZIFFLOR_DATA_DIR;
 struct Cell {
     int level, difficulty;
 };
+
+void PrintTo(const Cell& c, std::ostream* os) { *os << c.level << "/" << c.difficulty; }
 
 std::vector<Cell> every_cell() {
     std::vector<Cell> cells;
