@@ -75,6 +75,7 @@ void edit_task_selection() {
     use_font_named("arial20");
     for (int& mark : switched_off) mark = 0;
     draw_editor();
+    show_area(game.main_area);        // visible before the first click, not only after it
     while (is_running()) {
         const int event = next_event();
         if (event == click_code() && take_click()) {
