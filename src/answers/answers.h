@@ -23,6 +23,10 @@ void sort_candidates2();
 void draw_answer_panel();
 void draw_box_frame(int x1, int x2, int y1, int y2);
 void draw_yellow_box(int x, int y, int w, int h);
+// What a decimal box shows for value with game.decimals decimals; "" for a count without a format.
+void decimal_box_text(double value, char* text, int size);
+// The sign in box j (1..) of the comparison or operator layout; null past the last box.
+const char* sign_in_box(int layout, int j);
 void draw_figure_boxes();           // the three figure layouts
 // The last figure panel: the kind asked for and the kind drawn into box b (0 before any).
 int asked_figure_kind();

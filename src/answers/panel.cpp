@@ -1,6 +1,8 @@
 // The answer panel: yellow raised boxes in the top strip of the main area, drawn over whatever
 // the area shows, and the values or signs the player clicks.
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
@@ -18,16 +20,10 @@ void print_number(int x, int y, int colour, int value) {
     print_at(x, y, colour, "%4i", value);
 }
 
-// A decimal candidate with as many decimals as the task asks for; any other count leaves the
-// box empty.
 void print_decimal(int x, int y, double value) {
-    switch (game.decimals) {
-        case 0: print_at(x, y, palette::black, "%3.0f", value); break;
-        case 1: print_at(x, y, palette::black, "%4.1f", value); break;
-        case 2: print_at(x, y, palette::black, "%5.2f", value); break;
-        case 3: print_at(x, y, palette::black, "%6.3f", value); break;
-        default: break;
-    }
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    print_text(x, y, palette::black, text);
 }
 
 void draw_number_row(int y_box, int y_text, int colour, const int* row) {
@@ -74,27 +70,40 @@ void draw_candidate_boxes() {
 }
 
 // One box per sign; the box number is the answer.
-void draw_sign_box(int j, const char* sign) {
-    const int x = panel_geometry::box_left(j, game.box_width);
-    draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(game.box_width),
-                    panel_geometry::box_height);
-    print_text(x, panel_geometry::first_row_text, palette::black, sign);
+void draw_sign_boxes() {
+    for (int j = 1; sign_in_box(game.panel_layout, j) != nullptr; ++j) {
+        const int x = panel_geometry::box_left(j, game.box_width);
+        draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(game.box_width),
+                        panel_geometry::box_height);
+        print_at(x, panel_geometry::first_row_text, palette::black, "  %s",
+                 sign_in_box(game.panel_layout, j));
+    }
 }
 
-void draw_comparison_boxes() {
-    draw_sign_box(1, "  <");
-    draw_sign_box(2, "  =");
-    draw_sign_box(3, "  >");
-}
-
-void draw_operator_boxes() {
-    draw_sign_box(1, "  +");
-    draw_sign_box(2, "  -");
-    draw_sign_box(3, "  *");
-    draw_sign_box(4, "  :");
-}
+constexpr const char* comparison_signs[] = {"<", "=", ">"};
+constexpr const char* operator_signs[] = {"+", "-", "*", ":"};
 
 }  // namespace
+
+// A decimal candidate with as many decimals as the task asks for; any other count leaves the
+// box empty.
+void decimal_box_text(double value, char* text, int size) {
+    switch (game.decimals) {
+        case 0: std::snprintf(text, size, "%3.0f", value); break;
+        case 1: std::snprintf(text, size, "%4.1f", value); break;
+        case 2: std::snprintf(text, size, "%5.2f", value); break;
+        case 3: std::snprintf(text, size, "%6.3f", value); break;
+        default: std::snprintf(text, size, "%s", ""); break;
+    }
+}
+
+const char* sign_in_box(int layout, int j) {
+    if (j < 1) return nullptr;
+    const auto index = static_cast<size_t>(j - 1);
+    if (layout == panel::comparison && index < std::size(comparison_signs)) return comparison_signs[index];
+    if (layout == panel::operators && index < std::size(operator_signs)) return operator_signs[index];
+    return nullptr;
+}
 
 void draw_box_frame(int x1, int x2, int y1, int y2) {
     const int shadow = rgb(200, 200, 0);
@@ -121,8 +130,8 @@ void draw_answer_panel() {
     use_font_named("arial28");
     switch (game.panel_layout) {
         case panel::numbers: draw_candidate_boxes(); break;
-        case panel::comparison: draw_comparison_boxes(); break;
-        case panel::operators: draw_operator_boxes(); break;
+        case panel::comparison:
+        case panel::operators: draw_sign_boxes(); break;
         case panel::flat_figures:
         case panel::solids:
         case panel::angles_lines: draw_figure_boxes(); break;

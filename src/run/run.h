@@ -6,6 +6,7 @@ void run_training();
 // and the tests call the same steps so that they make a task exactly as a run does.
 void begin_run();                   // seeds the generator, box steps, counts
 void begin_task();                  // no second solution, presentation defaults
+bool choose_task_type();            // current_task := an enabled task number; false: none
 void start_task();                  // the task's clock starts, level-1 font; then prepare_task
 bool check_run_state();             // false: game over, the run ends before this task
 void show_task_status();
@@ -16,3 +17,6 @@ void finish_run();
 // command-line preview makes a task exactly as the run does.
 void prepare_task();                // TaskId, seconds, generate_task, candidates, first panel
 void answer_task();                 // the pick(s) and the solution line
+// The solution line the answer step prints for this task, also where the run leaves it out;
+// false (nothing printed) for a figure task, which answers with the box alone.
+bool print_solution_line();

@@ -3,8 +3,6 @@
 #include "run/run.h"
 #include "shell/game_state.h"
 
-namespace {
-
 // Chooses the task number of this task into current_task, among the enabled entries of the
 // level and difficulty. False (after the message and its wait) when there is none to choose.
 bool choose_task_type() {
@@ -42,6 +40,8 @@ bool choose_task_type() {
     }
     return true;
 }
+
+namespace {
 
 // One task from its generation to its status; false when the run ends before it. Once the
 // window is closed no further task is made: the run ends at once instead of drawing every

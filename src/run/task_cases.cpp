@@ -17,6 +17,7 @@ struct TaskCase {
     int seconds;                 // written into seconds_per_task before the task is made
     CaseStep prepare;            // after generate_task: candidates and the first panel
     CaseStep answer;             // the pick(s) and the solution line
+    Step solution;               // the solution line; null for none
     Step generators[3];          // number task: the three candidate steps; decimal task: [0]
     bool solution_line = true;   // number task: print the solution after the pick
     bool reset_layout = false;   // number task: panel_layout := 0 before the panel
@@ -47,7 +48,7 @@ void print_number_solution() {
 
 void answer_number(const TaskCase& row) {
     pick_number(game.task_no);
-    if (row.solution_line) print_number_solution();
+    if (row.solution_line) row.solution();
 }
 
 // ---------------------------------------------------------------- decimal task
@@ -72,9 +73,13 @@ void prepare_decimal(const TaskCase& row) {
     draw_answer_panel();
 }
 
-void answer_decimal(const TaskCase&) {
-    pick_decimal(game.task_no);
+void print_decimal_solution() {
     print_to("term", " \n LSG = %2.3f ", game.lsg_real[game.task_no]);
+}
+
+void answer_decimal(const TaskCase& row) {
+    pick_decimal(game.task_no);
+    row.solution();
 }
 
 // ---------------------------------------------------------------- two-value task
@@ -97,13 +102,17 @@ void prepare_two_values(const TaskCase&) {
     draw_answer_panel();
 }
 
+void print_two_value_solution() {
+    print_to("term", " \n LSG = %d ; %d", game.lsg[game.task_no], game.lsg2[game.task_no]);
+}
+
 // The panel is drawn again between the two picks.
-void answer_two_values(const TaskCase&) {
+void answer_two_values(const TaskCase& row) {
     const int t = game.task_no;
     pick_two_rows(t);
     draw_answer_panel();
     pick_two_rows(t);
-    print_to("term", " \n LSG = %d ; %d", game.lsg[t], game.lsg2[t]);
+    row.solution();
 }
 
 // ---------------------------------------------------------------- figure task
@@ -173,26 +182,31 @@ void prepare_level12_3(const TaskCase&) {
         prepare_step_run();
 }
 
-void answer_level12_3(const TaskCase&) {
-    if (game.box_kind == boxes::decimals) {
-        pick_decimal(game.task_no);
+void print_level12_3_solution() {
+    if (game.box_kind == boxes::decimals)
         print_to("term", " LSG = %6.3f ", game.lsg_real[game.task_no]);
-        return;
-    }
-    pick_number(game.task_no);
-    print_number_solution();
+    else
+        print_number_solution();
+}
+
+void answer_level12_3(const TaskCase& row) {
+    if (game.box_kind == boxes::decimals)
+        pick_decimal(game.task_no);
+    else
+        pick_number(game.task_no);
+    row.solution();
 }
 
 // ---------------------------------------------------------------- the rows
 
 constexpr TaskCase spread_sorted(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
-            .generators = {spread_candidates, dedupe_candidates, sort_candidates}};
+            .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, sort_candidates}};
 }
 
 constexpr TaskCase spread_shuffled(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
-            .generators = {spread_candidates, dedupe_candidates, shuffle_candidates}};
+            .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
 constexpr TaskCase spread_sorted_unsolved(int seconds) {
@@ -203,28 +217,28 @@ constexpr TaskCase spread_sorted_unsolved(int seconds) {
 
 constexpr TaskCase run_shuffled(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
-            .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
+            .solution = print_number_solution, .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
 constexpr TaskCase decimal(int seconds, Step generator, int kind_after_shift, int kind_before_panel) {
     return {.seconds = seconds, .prepare = prepare_decimal, .answer = answer_decimal,
-            .generators = {generator, nullptr, nullptr},
+            .solution = print_decimal_solution, .generators = {generator, nullptr, nullptr},
             .box_kind_after_shift = kind_after_shift, .box_kind_before_panel = kind_before_panel};
 }
 
 constexpr TaskCase two_values(int seconds) {
     return {.seconds = seconds, .prepare = prepare_two_values, .answer = answer_two_values,
-            .generators = {}};
+            .solution = print_two_value_solution, .generators = {}};
 }
 
 constexpr TaskCase figure(int seconds) {
     return {.seconds = seconds, .prepare = prepare_figure, .answer = answer_figure,
-            .generators = {}};
+            .solution = nullptr, .generators = {}};
 }
 
 constexpr TaskCase missing_operator(int seconds) {
     return {.seconds = seconds, .prepare = prepare_operator, .answer = answer_number,
-            .generators = {}};
+            .solution = print_number_solution, .generators = {}};
 }
 
 constexpr TaskCase spread_sorted_open_panel(int seconds) {
@@ -235,12 +249,12 @@ constexpr TaskCase spread_sorted_open_panel(int seconds) {
 
 constexpr TaskCase level12_2(int seconds) {
     return {.seconds = seconds, .prepare = prepare_level12_2, .answer = answer_number,
-            .generators = {}};
+            .solution = print_number_solution, .generators = {}};
 }
 
 constexpr TaskCase level12_3(int seconds) {
     return {.seconds = seconds, .prepare = prepare_level12_3, .answer = answer_level12_3,
-            .generators = {}};
+            .solution = print_level12_3_solution, .generators = {}};
 }
 
 // By level (rows) and difficulty (columns 1..3).
@@ -286,4 +300,11 @@ void answer_task() {
     const TaskCase* row = current_case();
     if (row == nullptr) return;
     row->answer(*row);
+}
+
+bool print_solution_line() {
+    const TaskCase* row = current_case();
+    if (row == nullptr || row->solution == nullptr) return false;
+    row->solution();
+    return true;
 }

@@ -268,6 +268,11 @@ int area_pixel(const DisplayArea& area, int x, int y) {
     return static_cast<int>(record->picture.pixel(x, y) & 0xffffffu);
 }
 
+const QImage* area_picture(const DisplayArea& area) {
+    const Area* record = find_area(area);
+    return record && !record->picture.isNull() ? &record->picture : nullptr;
+}
+
 // The widget's real place when the area is in a window, else the place it was opened at.
 bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h) {
     const Area* record = find_area(area);
@@ -302,6 +307,8 @@ bool write_all(int descriptor, const char* data, qsizetype size) {
     return true;
 }
 
+}  // namespace
+
 // A device or pipe is written directly; a file through a temporary file beside it that
 // replaces the old one only once every byte is on the disk.
 bool write_whole_file(const std::string& path, const QByteArray& bytes) {
@@ -325,8 +332,6 @@ bool write_whole_file(const std::string& path, const QByteArray& bytes) {
     return complete;
 }
 
-}  // namespace
-
 bool save_area_png(const DisplayArea& area, const char* path) {
     const Area* record = find_area(area);
     if (!record || record->picture.isNull() || !path || !*path) return false;
@@ -346,4 +351,5 @@ void reset_drawing() {
     pen_y = 0;
     reset_images();
     reset_random();
+    reset_pdf();
 }

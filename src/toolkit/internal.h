@@ -8,6 +8,8 @@ class QWidget;
 class QFont;
 class QPlainTextEdit;
 class QImage;
+class QByteArray;
+struct DisplayArea;
 
 // ---- text (format.cpp)
 // printf-formats into a string of any length; a null format gives "".
@@ -69,6 +71,18 @@ QImage* drawing_target();              // null when there is none
 void set_drawing_target(QImage* image);
 int current_area_font();               // font id of the selected area; 0 for the default
 void set_current_area_font(int font_id);
+const QImage* area_picture(const DisplayArea& area);  // null for an area never opened
+// Written whole or not at all (areas.cpp); an older file of that name stays when the write fails.
+bool write_whole_file(const std::string& path, const QByteArray& bytes);
+
+// ---- the user's folder over the data folder (user_folder.cpp; Lookup is in toolkit.h)
+enum class Lookup;
+// The file to read for a game file name: the user's copy when the overlay is on and holds it,
+// else the name itself; "" for Lookup::user_folder when the user's folder does not hold it.
+std::string path_to_read(const std::string& name, Lookup lookup);
+// Where a game file name is written: in the user's folder while the overlay is on.
+std::string path_to_write(const std::string& name, bool make_folders);
+void reset_user_folder();             // no overlay
 
 // ---- fonts (fonts.cpp)
 // The Qt font for a game font description ("arial28", "12x24", "Courier New,points=20,bold").
@@ -86,4 +100,5 @@ void reset_window();
 void reset_drawing();                 // areas, images and readers, the random script and seed
 void reset_images();                  // part of reset_drawing (images.cpp)
 void reset_random();                  // part of reset_drawing (numbers.cpp)
+void reset_pdf();                     // part of reset_drawing: a document begun is dropped (pdf.cpp)
 void reset_sound();

@@ -58,6 +58,10 @@ void seed_random() {
     generator_state = mixed_seed(static_cast<uint64_t>(static_cast<int64_t>(milliseconds)));
 }
 
+void seed_random_from(unsigned seed) {
+    generator_state = mixed_seed(seed);
+}
+
 void preset_random_values(const int* values, int count) {
     scripted_values.clear();
     for (int i = 0; values && i < count; ++i) scripted_values.push_back(folded_into_range(values[i]));

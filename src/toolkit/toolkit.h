@@ -10,6 +10,7 @@ int rgb(int r, int g, int b);          // 0xRRGGBB from the low 8 bits of each c
 int nearest_whole(double x);           // halves away from zero
 int game_rand();                       // the game's own generator, 0..32767 (never std::rand)
 void seed_random();                    // seeds game_rand() from the clock
+void seed_random_from(unsigned seed);  // seeds game_rand() from a given number (a sheet made again)
 int clock_seconds();                   // the clock in whole seconds (the manual clock in tests)
 // game_rand() returns these values first, in order, then goes on from its seed (the preview's
 // --random option; tests use script_random).
@@ -131,6 +132,10 @@ struct PictureReader {
 bool open_picture(PictureReader& reader, const char* path_format, ...) PRINTF_LIKE(2, 3);
 unsigned picture_pixel(const PictureReader& reader, int x, int y);  // 0xAARRGGBB
 void close_picture(PictureReader& reader);
+// open_picture looking in one folder only (see overlay_user_folder): a caller that tries
+// several names tries each in the user's folder before any in the data folder.
+enum class Lookup { both_folders, user_folder, data_folder };
+bool open_picture_in(Lookup lookup, PictureReader& reader, const char* path_format, ...) PRINTF_LIKE(3, 4);
 
 // ---------------------------------------------------------------- picture planes
 
@@ -148,6 +153,12 @@ void fill_column_tables(PlanarImage& image);        // points column x at byte x
 
 // ---------------------------------------------------------------- files
 
+// The user's own folder laid over the data folder (the working folder): a relative name opened
+// for reading is taken from there when the file is there, and every file written goes there,
+// its folders made as needed. Null or "" ends the overlay: names are opened as they stand.
+void overlay_user_folder(const char* folder);
+bool folder_writable(const char* folder);  // the effective user may make and replace files in it
+
 struct TextFile;
 TextFile* file_open(const char* path, const char* mode);   // "r" or "w+b"; null on failure
 int file_print(TextFile* file, const char* format, ...) PRINTF_LIKE(2, 3);
@@ -159,6 +170,27 @@ bool file_close(TextFile* file);
 bool file_writable(const char* path);
 bool file_rename(const char* from, const char* to);        // replaces to; false on failure
 bool file_remove(const char* path);
+
+// ---------------------------------------------------------------- printed pages
+
+// One PDF document of A4 portrait pages at a time, built in memory. Places and sizes are
+// millimetres from the paper's top-left corner; text is a sans-serif face in points.
+constexpr double page_width_mm = 210.0;
+constexpr double page_height_mm = 297.0;
+void begin_pdf(const char* title);     // a new document with its first page; drops an unfinished one
+void next_pdf_page();
+// One line of text with its top-left corner at x, y.
+void pdf_text(double x, double y, double points, bool bold, int colour, const char* text);
+double pdf_text_width(double points, bool bold, const char* text);
+double pdf_line_height(double points);
+void pdf_square(double x, double y, double side, double pen_mm, int colour);  // its outline
+void pdf_line(double x1, double y1, double x2, double y2, double pen_mm, int colour);
+// The part x, y, w, h of an area's picture placed at x_mm, y_mm, each pixel mm_per_pixel wide;
+// pixels of blank_colour print as paper white.
+void pdf_area_part(const DisplayArea& area, int x, int y, int w, int h, double x_mm, double y_mm,
+                   double mm_per_pixel, int blank_colour);
+// Ends the document and writes it whole, or not at all (an older file of that name stays).
+bool finish_pdf(const char* path);
 
 // ---------------------------------------------------------------- process
 
