@@ -102,18 +102,20 @@ bool take_png(CommandLine& line, const char* path) {
 
 struct Option {
     const char* name;
-    bool takes_value;
+    const char* value_name;           // how --help names its value; null: the option takes none
     bool (*take)(CommandLine& line, const char* value);  // false: malformed value
+    const char* help;                 // one line of --help
 };
 
+// Every option, in the order --help lists them. A new option is one more row.
 constexpr Option options[] = {
-    {"--help", false, take_help},
-    {"--version", false, take_version},
-    {"--data", true, take_data},
-    {"--preview", true, take_preview},
-    {"--random", true, take_random},
-    {"--task-no", true, take_task_no},
-    {"--png", true, take_png},
+    {"--data", "ORDNER", take_data, "der Ordner mit sound/, Bilder/, champion/ und avatar/"},
+    {"--preview", "ID", take_preview, "zeigt eine Aufgabe des Typs ID (z. B. 1201) ohne Fenster als JSON"},
+    {"--random", "LISTE", take_random, "die ersten Zufallszahlen (je 0..32767), durch Kommas getrennt"},
+    {"--task-no", "N", take_task_no, "die Nummer der Aufgabe im Durchgang, 1..24 (sonst 1)"},
+    {"--png", "DATEI", take_png, "speichert die Grafikfläche als PNG"},
+    {"--version", nullptr, take_version, "zeigt die Version"},
+    {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
 
 const Option* find_option(const char* name) {
@@ -126,12 +128,13 @@ CommandLine parse_command_line(int argc, char** argv) {
     CommandLine line;
     for (int i = 1; i < argc && line.error.empty(); ++i) {
         const Option* option = find_option(argv[i]);
+        const bool takes_value = option != nullptr && option->value_name != nullptr;
         if (option == nullptr) {
-            line.error = std::string("unbekannte Option ") + argv[i];
-        } else if (option->takes_value && i + 1 >= argc) {
+            line.error = std::string("unbekannte Option ") + argv[i] + " (zifflor --help zeigt alle Optionen)";
+        } else if (takes_value && i + 1 >= argc) {
             line.error = std::string(option->name) + " braucht einen Wert";
         } else {
-            const char* value = option->takes_value ? argv[++i] : nullptr;
+            const char* value = takes_value ? argv[++i] : nullptr;
             if (!option->take(line, value))
                 line.error = std::string("ungültiger Wert für ") + option->name + ": " + value;
         }
@@ -142,19 +145,23 @@ CommandLine parse_command_line(int argc, char** argv) {
 }
 
 void print_help() {
-    std::fputs(
-        "Aufruf: zifflor [--data ORDNER]\n"
-        "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
-        "\n"
-        "  --data ORDNER   der Ordner mit sound/, Bilder/, champion/ und avatar/\n"
-        "  --preview ID    macht eine Aufgabe des Aufgabentyps ID (z. B. 1201) ohne Fenster\n"
-        "                  und gibt sie als JSON aus\n"
-        "  --random LISTE  die ersten Zufallszahlen (je 0..32767), durch Kommas getrennt\n"
-        "  --task-no N     die Nummer der Aufgabe im Durchgang, 1..24 (sonst 1)\n"
-        "  --png DATEI     speichert die Grafikfläche als PNG\n"
-        "  --version       zeigt die Version\n"
-        "  --help          zeigt diese Hilfe\n",
-        stdout);
+    std::fputs("ZIFFLOR-MATHE-1-4, ein Mathe-Übungsspiel für die Klassen 1 bis 4\n"
+               "\n"
+               "Aufruf: zifflor [--data ORDNER]\n"
+               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
+               "\n",
+               stdout);
+    for (const Option& option : options) {
+        std::string left = option.name;
+        if (option.value_name != nullptr) left = left + " " + option.value_name;
+        std::printf("  %-17s %s\n", left.c_str(), option.help);
+    }
+    std::fputs("\n"
+               "Im Spiel schaltet F11 zwischen Fenster und Vollbild um.\n"
+               "Ist der Datenordner schreibgeschützt (ein installiertes Spiel), nimmt das Spiel\n"
+               "eigene Bilder und Töne zuerst aus ~/.local/share/zifflor/ (gleiche Ordner und\n"
+               "Namen) und speichert dort die OPTIONEN.\n",
+               stdout);
 }
 
 // ---------------------------------------------------------------- JSON output

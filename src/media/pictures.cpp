@@ -35,10 +35,14 @@ void draw_unscaled(const PlanarImage& planes, int width, int height) {
         for (int y = 0; y < rows; ++y) set_pixel(x, y, planes_colour(planes, x, y));
 }
 
+// The player's own picture of that number wins in any of the three formats.
 bool open_reward_picture(PictureReader& reader, int n) {
-    return open_picture(reader, "Bilder/videob_%d.bmp", n) ||
-           open_picture(reader, "Bilder/videob_%d.jpg", n) ||
-           open_picture(reader, "Bilder/videob_%d.png", n);
+    for (const Lookup lookup : {Lookup::user_folder, Lookup::data_folder})
+        if (open_picture_in(lookup, reader, "Bilder/videob_%d.bmp", n) ||
+            open_picture_in(lookup, reader, "Bilder/videob_%d.jpg", n) ||
+            open_picture_in(lookup, reader, "Bilder/videob_%d.png", n))
+            return true;
+    return false;
 }
 
 }  // namespace

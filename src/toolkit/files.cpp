@@ -15,14 +15,16 @@ struct TextFile {
     bool writing;
 };
 
-TextFile* file_open(const char* path, const char* mode) {
-    if (!path || !mode) return nullptr;
+TextFile* file_open(const char* name, const char* mode) {
+    if (!name || !mode) return nullptr;
     // Only the two modes the game uses; anything else could truncate or append unexpectedly.
     if (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "w+b") != 0) return nullptr;
+    const bool reading = mode[0] == 'r';
+    const std::string path = reading ? path_to_read(name, Lookup::both_folders) : path_to_write(name, true);
     // A folder opens for reading but reads as an empty file; only a regular file is one.
     struct stat info {};
-    if (mode[0] == 'r' && (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))) return nullptr;
-    std::FILE* stream = std::fopen(path, mode);
+    if (reading && (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))) return nullptr;
+    std::FILE* stream = std::fopen(path.c_str(), mode);
     if (!stream) return nullptr;
     return new TextFile{stream, mode[0] == 'w'};
 }
@@ -62,18 +64,18 @@ bool file_close(TextFile* file) {
     return complete;
 }
 
-bool file_writable(const char* path) {
-    if (!path) return false;
+bool file_writable(const char* name) {
+    if (!name) return false;
     // Opening without creating or emptying asks the system itself, which also knows read-only
     // mounts and locked files that permission bits do not show.
-    const int descriptor = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    const int descriptor = open(path_to_write(name, false).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) return errno == ENOENT;
     close(descriptor);
     return true;
 }
 
 bool file_rename(const char* from, const char* to) {
-    return from && to && std::rename(from, to) == 0;
+    return from && to && std::rename(path_to_write(from, false).c_str(), path_to_write(to, false).c_str()) == 0;
 }
 
-bool file_remove(const char* path) { return path && std::remove(path) == 0; }
+bool file_remove(const char* name) { return name && std::remove(path_to_write(name, false).c_str()) == 0; }

@@ -248,8 +248,8 @@ bool load_image(ImageBuffer& buffer, const char* keys, ...) {
     const bool was_target = drawing_target() == &record.image;
     QImage image;
     QSize size;
-    const bool loaded =
-        !list.load.empty() && decode_picture(QString::fromStdString(list.load), true, image, size) == Decoding::decoded;
+    const QString path = QString::fromStdString(path_to_read(list.load, Lookup::both_folders));
+    const bool loaded = !list.load.empty() && decode_picture(path, true, image, size) == Decoding::decoded;
     record.image = loaded ? image.convertToFormat(QImage::Format_RGB32) : QImage();
     buffer.width = loaded ? size.width() : -1;
     buffer.height = loaded ? size.height() : -1;
@@ -267,12 +267,9 @@ int image_pixel(const ImageBuffer& buffer, int x, int y) {
 
 // ---------------------------------------------------------------- picture reader
 
-bool open_picture(PictureReader& reader, const char* path_format, ...) {
-    va_list args;
-    va_start(args, path_format);
-    const std::string path = format_text(path_format, args);
-    va_end(args);
+namespace {
 
+bool open_picture_file(PictureReader& reader, const std::string& path) {
     OpenPicture& record = picture_record_for(reader);
     record = OpenPicture{};
     record.in_use = true;
@@ -293,6 +290,24 @@ bool open_picture(PictureReader& reader, const char* path_format, ...) {
     reader.width = size.width();
     reader.height = size.height();
     return true;
+}
+
+}  // namespace
+
+bool open_picture(PictureReader& reader, const char* path_format, ...) {
+    va_list args;
+    va_start(args, path_format);
+    const std::string name = format_text(path_format, args);
+    va_end(args);
+    return open_picture_file(reader, path_to_read(name, Lookup::both_folders));
+}
+
+bool open_picture_in(Lookup lookup, PictureReader& reader, const char* path_format, ...) {
+    va_list args;
+    va_start(args, path_format);
+    const std::string name = format_text(path_format, args);
+    va_end(args);
+    return open_picture_file(reader, path_to_read(name, lookup));
 }
 
 unsigned picture_pixel(const PictureReader& reader, int x, int y) {

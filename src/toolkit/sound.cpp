@@ -38,9 +38,10 @@ void play_sound(const char* path) {
     QSoundEffect* player = sound_effect();
     if (!player) return;
     player->stop();
+    const std::string found = path_to_read(path, Lookup::both_folders);
     // A missing file would only make the player complain; a broken one would stall it.
-    if (!is_complete_pcm_wav(path)) return;
-    const QString file = QString::fromUtf8(path);
+    if (!is_complete_pcm_wav(found.c_str())) return;
+    const QString file = QString::fromStdString(found);
     player->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     player->play();
 }

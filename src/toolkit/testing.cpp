@@ -23,6 +23,7 @@ void testing_reset() {
     reset_drawing();
     reset_events();
     reset_window();
+    reset_user_folder();
 }
 
 void post_control(const char* name) {

@@ -144,6 +144,23 @@ TEST_F(CommandLine, VersionNamesTheProgram) {
     EXPECT_EQ(run.out, "zifflor " ZIFFLOR_VERSION "\n");
 }
 
+TEST_F(CommandLine, HelpIsGermanAndNamesEveryOptionWithItsValue) {
+    const Outcome run = run_program("--help");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part : {"Aufruf: zifflor", "--data ORDNER", "--preview ID", "--random LISTE",
+                             "--task-no N", "--png DATEI", "--version", "--help", "F11",
+                             "~/.local/share/zifflor/"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+TEST_F(CommandLine, AnUnknownOptionIsNamedWithAPointerToTheHelp) {
+    const Outcome run = run_program("--vollbild");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zifflor: unbekannte Option --vollbild (zifflor --help zeigt alle Optionen)\n");
+}
+
 TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
     const char* bad[] = {
         "--preview 1104",                   // no such task type
