@@ -6,11 +6,12 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Build, run time (sound back-ends, metric-compatible fonts, voice lines of the default media),
-# and test packages (the real-window test, screenshots, a private sound server for the player).
+# and test packages (the real-window test, screenshots, a private sound server for the player,
+# reading printed worksheets back).
 packages=(
   cmake make g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good gstreamer1.0-alsa fonts-liberation2 fonts-dejavu-core espeak-ng
-  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils poppler-utils
 )
 
 missing_packages() {

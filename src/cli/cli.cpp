@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/worksheet.h"
 #include "media/media.h"
 #include "run/run.h"
 #include "shell/game_state.h"
@@ -148,14 +149,15 @@ void print_help() {
     std::fputs("ZIFFLOR-MATHE-1-4, ein Mathe-Übungsspiel für die Klassen 1 bis 4\n"
                "\n"
                "Aufruf: zifflor [--data ORDNER]\n"
-               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
-               "\n",
+               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n",
                stdout);
+    std::printf("%s\n", worksheet_usage);
     for (const Option& option : options) {
         std::string left = option.name;
         if (option.value_name != nullptr) left = left + " " + option.value_name;
         std::printf("  %-17s %s\n", left.c_str(), option.help);
     }
+    std::fputs(worksheet_options, stdout);
     std::fputs("\n"
                "Im Spiel schaltet F11 zwischen Fenster und Vollbild um.\n"
                "Ist der Datenordner schreibgeschützt (ein installiertes Spiel), nimmt das Spiel\n"
@@ -255,6 +257,8 @@ std::string task_json(const char* question) {
 
 // ---------------------------------------------------------------- the preview
 
+}  // namespace
+
 // What start-up and START set before a run: tables, planes, fonts, the main area, settings.
 void prepare_program(int task_id) {
     fill_picture_plane_tables();
@@ -269,6 +273,8 @@ void prepare_program(int task_id) {
     game.task_count = preview_task_count;
     game.klasse = klasse_for_level(game.level);
 }
+
+namespace {
 
 // What the run sets before it and the task loop before each task, up to the task's case.
 void prepare_run_and_task(const CommandLine& line) {
@@ -302,6 +308,7 @@ int run_preview(const CommandLine& line, int argc, char** argv) {
 }  // namespace
 
 int handle_command_line(int argc, char** argv) {
+    if (names_worksheet(argc, argv)) return run_worksheet_command(argc, argv);
     CommandLine line = parse_command_line(argc, argv);
     if (line.error.empty() && line.preview && !task_type_exists(line.preview_id))
         line.error = "keine Aufgabe mit der ID " + std::to_string(line.preview_id);

@@ -1,0 +1,407 @@
+// The worksheet command: its command line, and tasks made one after the other exactly as a run
+// makes them (the same choice among the enabled types, the same draws and candidates), each
+// described for paper while it is still in the main area.
+#include "cli/worksheet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "answers/answers.h"
+#include "answers/panel_geometry.h"
+#include "cli/cli.h"
+#include "run/run.h"
+#include "shell/game_state.h"
+#include "shell/palette.h"
+#include "shell/shell.h"
+#include "tasks/tasks.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+constexpr int default_task_count = 12;
+constexpr int most_tasks = 60;
+constexpr int run_task_numbers = max_tasks - 1;  // a run's task numbers 1..24, used again in turn
+
+struct WorksheetLine {
+    int level = 0;
+    int difficulty = 0;
+    int count = default_task_count;
+    bool seed_given = false;
+    unsigned seed = 0;
+    std::vector<int> types;           // the enabled task numbers; empty: all of them
+    const char* pdf_path = nullptr;
+    bool help = false;
+    std::string error;                // the one line printed for a malformed command line
+};
+
+// A whole decimal number in lo..hi: optional sign, digits, nothing else.
+bool read_number(const char* first, const char* last, long long lo, long long hi, long long& value) {
+    if (first != last && *first == '+') ++first;
+    long long parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (first == last || result.ec != std::errc() || result.ptr != last || parsed < lo || parsed > hi)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool read_number(const char* text, long long lo, long long hi, long long& value) {
+    return read_number(text, text + std::strlen(text), lo, hi, value);
+}
+
+// 1,3,5: task numbers, each within what a task table can hold; checked against the catalogue later.
+bool read_types(const char* list, std::vector<int>& types) {
+    types.clear();
+    for (const char* item = list;;) {
+        const char* end = std::strchr(item, ',');
+        if (end == nullptr) end = item + std::strlen(item);
+        long long n = 0;
+        if (!read_number(item, end, 1, 99, n)) return false;
+        types.push_back(static_cast<int>(n));
+        if (*end == '\0') return true;
+        item = end + 1;
+    }
+}
+
+// What an option's value says; false when it is no whole number (its range is checked later).
+bool take_value(WorksheetLine& line, const std::string& option, const char* value) {
+    long long number = 0;
+    if (option == "--count") {
+        if (!read_number(value, -1000000000, 1000000000, number)) return false;
+        line.count = static_cast<int>(number);
+    } else if (option == "--seed") {
+        if (!read_number(value, 0, 4294967295LL, number)) return false;
+        line.seed = static_cast<unsigned>(number);
+        line.seed_given = true;
+    } else if (option == "--types") {
+        return read_types(value, line.types);
+    } else if (option == "--pdf") {
+        line.pdf_path = value;
+        return *value != '\0';
+    }
+    return true;
+}
+
+bool read_level_and_difficulty(WorksheetLine& line, int argc, char** argv, int& i) {
+    long long level = 0, difficulty = 0;
+    if (i + 2 >= argc || !read_number(argv[i + 1], -1000000, 1000000, level) ||
+        !read_number(argv[i + 2], -1000000, 1000000, difficulty))
+        return false;
+    line.level = static_cast<int>(level);
+    line.difficulty = static_cast<int>(difficulty);
+    i += 2;
+    return true;
+}
+
+WorksheetLine parse_worksheet_line(int argc, char** argv) {
+    WorksheetLine line;
+    bool named = false;
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const std::string option = argv[i];
+        if (option == "--help") {
+            line.help = true;
+        } else if (option == "--worksheet") {
+            named = true;
+            if (!read_level_and_difficulty(line, argc, argv, i))
+                line.error = "--worksheet braucht LEVEL und STUFE als Zahlen, z. B. --worksheet 11 1";
+        } else if (option == "--count" || option == "--seed" || option == "--types" || option == "--pdf") {
+            if (i + 1 >= argc)
+                line.error = option + " braucht einen Wert";
+            else if (!take_value(line, option, argv[++i]))
+                line.error = "ungültiger Wert für " + option + ": " + argv[i];
+        } else {
+            line.error = "unbekannte Option beim Arbeitsblatt: " + option;
+        }
+    }
+    if (line.error.empty() && !named) line.error = "--worksheet LEVEL STUFE fehlt";
+    return line;
+}
+
+// The ranges, and every named task type in the catalogue; fills task_type_count on the way.
+std::string range_error(const WorksheetLine& line) {
+    if (line.level < 1 || line.level > max_level)
+        return "Level " + std::to_string(line.level) + " gibt es nicht (1 bis 12)";
+    if (line.difficulty < 1 || line.difficulty > max_difficulty)
+        return "Stufe " + std::to_string(line.difficulty) + " gibt es nicht (1 bis 3)";
+    if (line.count < 1 || line.count > most_tasks)
+        return "--count " + std::to_string(line.count) + ": ein Blatt hat 1 bis 60 Aufgaben";
+    if (line.pdf_path == nullptr) return "--worksheet braucht --pdf DATEI";
+    fill_task_tables();
+    const int count = game.task_type_count[line.level][line.difficulty];
+    for (int n : line.types)
+        if (n > count || !task_type_exists(line.level * 1000 + line.difficulty * 100 + n))
+            return "--types: Aufgabe " + std::to_string(n) + " gibt es in Level " +
+                   std::to_string(line.level) + ", Stufe " + std::to_string(line.difficulty) +
+                   " nicht (1 bis " + std::to_string(count) + ")";
+    return "";
+}
+
+// ---------------------------------------------------------------- the task table
+
+bool listed(const std::vector<int>& types, int n) {
+    return std::find(types.begin(), types.end(), n) != types.end();
+}
+
+// Only the listed task numbers (all without a list) whose type the catalogue holds.
+void enable_types(const WorksheetLine& line) {
+    int* entries = game.task_table[line.level][line.difficulty];
+    const int count = game.task_type_count[line.level][line.difficulty];
+    for (int n = 1; n <= count && n <= max_task_types; ++n) {
+        const bool wanted = line.types.empty() || listed(line.types, n);
+        entries[n] = wanted && task_type_exists(line.level * 1000 + line.difficulty * 100 + n) ? n : 0;
+    }
+}
+
+bool any_type_enabled(const WorksheetLine& line) {
+    for (int n = 1; n <= max_task_types; ++n)
+        if (game.task_table[line.level][line.difficulty][n] != 0) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- a task described for paper
+
+// Lines without their outer blanks and with runs of blanks made one; blank lines dropped.
+std::vector<std::string> tidy_lines(const char* text) {
+    std::vector<std::string> lines;
+    std::string line;
+    auto flush = [&] {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    };
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\n') {
+            flush();
+        } else if (*p == ' ' || *p == '\t' || *p == '\r') {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += *p;
+        }
+    }
+    flush();
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+bool figure_layout() {
+    return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
+           game.panel_layout == panel::angles_lines;
+}
+
+int boxes_in_row() { return std::clamp(game.box_count, 0, max_slots); }
+
+AreaPart row_box(int j, int step, int top) {
+    return {panel_geometry::box_left(j, step), top, panel_geometry::box_width(step), panel_geometry::box_height};
+}
+
+AreaPart figure_box(int b) {
+    using namespace panel_geometry;
+    return {figure_box_left(b, game.wide_box_width), figure_box_top, figure_box_size, figure_box_size};
+}
+
+std::vector<std::string> number_labels(const int* row) {
+    std::vector<std::string> labels;
+    for (int j = 1; j <= boxes_in_row(); ++j) labels.push_back(std::to_string(row[j]));
+    return labels;
+}
+
+std::vector<std::string> decimal_labels() {
+    std::vector<std::string> labels;
+    for (int j = 1; j <= boxes_in_row(); ++j) {
+        char text[64];
+        decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
+        labels.push_back(joined(tidy_lines(text)));
+    }
+    return labels;
+}
+
+// The boxes the panel drew, as places in the main area and as what the sheet prints for them.
+std::vector<AreaPart> describe_boxes(SheetTask& task) {
+    using namespace panel_geometry;
+    std::vector<AreaPart> places;
+    const int t = game.task_no;
+    if (figure_layout()) {
+        for (int b = 1; b <= hit_positions; ++b) {
+            places.push_back(figure_box(b));
+            const AreaPart box = places.back();
+            task.figure_boxes.push_back({box.x + 1, box.y + 1, box.w - 1, box.h - 1});  // inside the frame
+        }
+        return places;
+    }
+    if (sign_in_box(game.panel_layout, 1) != nullptr) {
+        std::vector<std::string> signs;
+        for (int j = 1; sign_in_box(game.panel_layout, j) != nullptr; ++j) {
+            signs.push_back(sign_in_box(game.panel_layout, j));
+            places.push_back(row_box(j, game.box_width, first_row_top));
+        }
+        task.box_rows.push_back(signs);
+        return places;
+    }
+    if (game.panel_layout != panel::numbers) return places;
+    const bool decimal = game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole;
+    const int step = decimal ? game.wide_box_width : game.box_width;
+    for (int j = 1; j <= boxes_in_row(); ++j) places.push_back(row_box(j, step, first_row_top));
+    switch (game.box_kind) {
+        case boxes::plain:
+        case boxes::box_numbers: task.box_rows.push_back(number_labels(game.candidates[t])); break;
+        case boxes::decimals:
+        case boxes::decimals_whole: task.box_rows.push_back(decimal_labels()); break;
+        case boxes::two_rows:
+            for (int j = 1; j <= boxes_in_row(); ++j) places.push_back(row_box(j, step, second_row_top));
+            task.box_rows.push_back(number_labels(game.candidates[t]));
+            task.box_rows.push_back(number_labels(game.candidates2[t]));
+            task.row_captions = {"erste Zahl", "zweite Zahl"};
+            break;
+        default: break;
+    }
+    return places;
+}
+
+// A box with its raised frame reaches one pixel past its rectangle on every side.
+bool inside_a_box(int x, int y, const std::vector<AreaPart>& boxes) {
+    for (const AreaPart& box : boxes)
+        if (x >= box.x - 2 && x <= box.x + box.w + 2 && y >= box.y - 2 && y <= box.y + box.h + 2)
+            return true;
+    return false;
+}
+
+// The smallest part of the main area that holds every pixel drawn outside the answer boxes,
+// with a narrow white margin.
+AreaPart drawn_part(const std::vector<AreaPart>& boxes) {
+    constexpr int margin = 6;
+    select_area(game.main_area);
+    int left = game.main_area_width, top = game.main_area_height, right = -1, bottom = -1;
+    for (int y = 0; y < game.main_area_height; ++y)
+        for (int x = 0; x < game.main_area_width; ++x) {
+            if (get_pixel(x, y) == palette::white || inside_a_box(x, y, boxes)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {};
+    left = std::max(0, left - margin);
+    top = std::max(0, top - margin);
+    right = std::min(game.main_area_width - 1, right + margin);
+    bottom = std::min(game.main_area_height - 1, bottom + margin);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The game's own solution line; a figure task, which has none, names its box, and a sign
+// box shows its sign beside its number.
+std::string solution_text() {
+    const int solution = game.lsg[game.task_no];
+    if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
+    clear_terminal_transcript();
+    if (!print_solution_line()) print_to("term", " LSG = %d ", solution);
+    std::string text = joined(tidy_lines(terminal_transcript()));
+    if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
+    return text;
+}
+
+// One task as the run's task loop makes it; false when the table offers none.
+bool make_sheet_task(int index, SheetTask& task) {
+    game.task_no = (index - 1) % run_task_numbers + 1;
+    select_area(game.main_area);
+    clear_area(palette::white);
+    begin_task();
+    if (!choose_task_type()) return false;
+    start_task();
+    clear_terminal_transcript();
+    prepare_task();
+    task.question = tidy_lines(terminal_transcript());
+    const std::vector<AreaPart> boxes = describe_boxes(task);
+    task.drawing = drawn_part(boxes);
+    task.solution = solution_text();
+    // Every later task of a run finds the main area in the font the status step leaves.
+    select_area(game.main_area);
+    use_font_named("9x15");
+    return true;
+}
+
+int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
+    start_headless(argc, argv);
+    prepare_program(line.level * 1000 + line.difficulty * 100 + 1);
+    game.task_count = std::min(line.count, run_task_numbers);
+    enable_types(line);
+    int code = exit_ok;
+    if (!any_type_enabled(line)) {
+        std::fprintf(stderr, "zifflor: Level %d, Stufe %d hat keine Aufgaben\n", line.level, line.difficulty);
+        code = exit_usage;
+    } else {
+        begin_run();
+        // Without --seed the clock's seed chooses one, which the sheet prints.
+        const unsigned seed = line.seed_given ? line.seed
+                                              : static_cast<unsigned>(game_rand()) << 15 | game_rand();
+        seed_random_from(seed);
+        begin_sheet_pages({line.level, line.difficulty, seed});
+        std::vector<std::string> solutions;
+        for (int i = 1; i <= line.count; ++i) {
+            SheetTask task;
+            if (!make_sheet_task(i, task)) break;
+            add_sheet_task(i, task);
+            solutions.push_back(task.solution);
+        }
+        const int task_pages = sheet_page_count();
+        if (finish_sheet_pages(solutions, line.pdf_path)) {
+            std::printf("%s: %zu Aufgaben auf %d Seite%s, Lösungen auf Seite %d (--seed %u)\n",
+                        line.pdf_path, solutions.size(), task_pages, task_pages == 1 ? "" : "n",
+                        task_pages + 1, seed);
+        } else {
+            std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.pdf_path);
+            code = exit_failed;
+        }
+    }
+    std::fflush(stdout);
+    stop_headless();
+    return code;
+}
+
+}  // namespace
+
+const char* const worksheet_usage =
+    "        zifflor --worksheet LEVEL STUFE [--count N] [--seed S] [--types 1,3,5] --pdf DATEI\n";
+
+const char* const worksheet_options =
+    "  --worksheet LEVEL STUFE\n"
+    "                    macht ein Arbeitsblatt zum Ausdrucken (A4, PDF) mit Aufgaben dieses\n"
+    "                    Levels (1..12) und dieser Stufe (1..3), wie ein Durchgang sie stellt,\n"
+    "                    mit Kästchen zum Ankreuzen und einer Seite mit den Lösungen\n"
+    "  --count N         so viele Aufgaben auf dem Blatt, 1..60 (sonst 12)\n"
+    "  --seed S          die Nummer des Blatts, 0..4294967295: dieselbe Nummer macht dasselbe\n"
+    "                    Blatt noch einmal; ohne sie wird eine gewählt und auf das Blatt gedruckt\n"
+    "  --types LISTE     nur diese Aufgabennummern, durch Kommas getrennt, z. B. 1,3,5\n"
+    "  --pdf DATEI       die PDF-Datei des Blatts\n";
+
+bool names_worksheet(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--worksheet") == 0) return true;
+    return false;
+}
+
+int run_worksheet_command(int argc, char** argv) {
+    WorksheetLine line = parse_worksheet_line(argc, argv);
+    if (line.help && line.error.empty()) {
+        std::printf("Aufruf:%s\n%s", worksheet_usage + std::strlen("       "), worksheet_options);
+        return exit_ok;
+    }
+    if (line.error.empty()) line.error = range_error(line);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "zifflor: %s\n", line.error.c_str());
+        return exit_usage;
+    }
+    return make_worksheet(line, argc, argv);
+}
