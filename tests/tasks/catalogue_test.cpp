@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "tasks/draw.h"
 #include "tasks/tasks.h"
+#include "tasks/run_as_played.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -105,18 +106,6 @@ TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
     }
 }
 
-// The run's presets before a task, then the case of its level and difficulty.
-void prepare_as_the_run_does(int level, int difficulty, int n, int task_no) {
-    game.level = level;
-    game.difficulty = difficulty;
-    begin_run();
-    game.task_no = task_no;
-    begin_task();
-    start_task();
-    game.current_task = n;
-    prepare_task();
-}
-
 bool row_holds(const int* row, int value) {
     for (int j = 1; j <= game.box_count; ++j)
         if (row[j] == value) return true;
@@ -163,9 +152,8 @@ TEST_F(Catalogue, SolutionIsAlwaysAmongTheBoxes) {
                 for (int seed = 0; seed < seeds_per_type; ++seed) {
                     std::vector<int> values(200);
                     for (int& v : values) v = random_value(generator);
-                    script_random(values);
                     const int task_no = seed % 24 + 1;
-                    prepare_as_the_run_does(level, difficulty, n, task_no);
+                    make_as_the_run_does(level, difficulty, n, values, task_no);
                     ASSERT_EQ(game.current_task, level * 1000 + difficulty * 100 + n);
                     ASSERT_GE(game.box_count, 1);
                     ASSERT_LE(game.box_count, max_slots);

@@ -14,21 +14,27 @@
 #include "toolkit/testing.h"
 
 // The run's presets, then the case of the level and difficulty for task number n, with these
-// draws first (the task's own, then the candidates' and the panel's).
-inline void prepare_as_the_run_does(int level, int difficulty, int n,
-                                    const std::vector<int>& draws) {
-    testing_reset();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+// draws first (the task's own, then the candidates' and the panel's), into slot task_no, in the
+// main area as it stands.
+inline void make_as_the_run_does(int level, int difficulty, int n, const std::vector<int>& draws,
+                                 int task_no) {
     game.task_count = 12;
     game.level = level;
     game.difficulty = difficulty;
     begin_run();
-    game.task_no = case_task_no;
+    game.task_no = task_no;
     begin_task();
     start_task();
     game.current_task = n;
     script_random(draws);
     prepare_task();
+}
+
+// The same from a fresh toolkit and a white main area, into the slot of the level tables.
+inline void prepare_as_the_run_does(int level, int difficulty, int n, const std::vector<int>& draws) {
+    testing_reset();
+    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    make_as_the_run_does(level, difficulty, n, draws, case_task_no);
 }
 
 // A run of `tasks` tasks from a fresh game, every answer right, without sound.
