@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <map>
-#include <optional>
 
 #include "support/data_folders.h"
 
@@ -27,22 +26,10 @@ int plane_colour(const PlanarImage& planes, int x, int y) {
     return rgb(planes.red[x][y], planes.green[x][y], planes.blue[x][y]);
 }
 
-std::optional<std::string> environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void restore(const char* name, const std::optional<std::string>& value) {
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-}
-
 class UserFolderTest : public MediaTest {
 protected:
     void SetUp() override {
         MediaTest::SetUp();
-        old_data_home = environment("XDG_DATA_HOME");
-        old_home = environment("HOME");
         ::chmod(folder.c_str(), 0755);  // an unprivileged user must reach the data folder
         data = folder / "data";
         fs::create_directories(data / "sound");
@@ -53,13 +40,11 @@ protected:
     }
     void TearDown() override {
         make_writable_again(data);
-        restore("XDG_DATA_HOME", old_data_home);
-        restore("HOME", old_home);
         MediaTest::TearDown();
     }
     void enter_installed() { ASSERT_TRUE(enter_read_only_data_folder(data)); }
 
-    std::optional<std::string> old_data_home, old_home;
+    KeptDataHome kept_data_home;
     fs::path data, user;
 };
 

@@ -20,7 +20,24 @@ void set_mode(const fs::path& folder, mode_t mode) {
         if (fs::is_directory(part, ignored)) ::chmod(part.c_str(), mode);
 }
 
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void restore(const char* name, const std::optional<std::string>& value) {
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
+}
+
 }  // namespace
+
+KeptDataHome::KeptDataHome() : data_home_(environment("XDG_DATA_HOME")), home_(environment("HOME")) {}
+
+KeptDataHome::~KeptDataHome() {
+    restore("XDG_DATA_HOME", data_home_);
+    restore("HOME", home_);
+}
 
 void use_data_home(const fs::path& data_home) { setenv("XDG_DATA_HOME", data_home.c_str(), 1); }
 

@@ -3,7 +3,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+// Keeps XDG_DATA_HOME and HOME as they were when it was made, and puts them back when it goes.
+class KeptDataHome {
+public:
+    KeptDataHome();
+    ~KeptDataHome();
+    KeptDataHome(const KeptDataHome&) = delete;
+    KeptDataHome& operator=(const KeptDataHome&) = delete;
+
+private:
+    std::optional<std::string> data_home_;
+    std::optional<std::string> home_;
+};
 
 // Sets XDG_DATA_HOME to data_home for this process (the player's folder is data_home/zifflor).
 void use_data_home(const std::filesystem::path& data_home);
