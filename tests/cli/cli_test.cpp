@@ -12,46 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/program.h"
 #include "toolkit/testing.h"
 
 namespace {
-
-// The program is built next to this test program.
-std::string program_path() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "./zifflor";
-    std::string self(path, static_cast<size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "zifflor";
-}
-
-struct Outcome {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_whole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// environment: words for env(1) put before the program, such as "-u DISPLAY".
-Outcome run_program(const std::string& arguments, const std::string& environment = "") {
-    const std::string err_path = ::testing::TempDir() + "zifflor_cli_stderr.txt";
-    const std::string command = "env " + environment + " '" + program_path() + "' " + arguments +
-                                " 2>'" + err_path + "'";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
-    const int status = pclose(pipe);
-    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = read_whole(err_path);
-    return outcome;
-}
 
 // The integers of a JSON array field such as "candidates":[1,2,3].
 std::vector<int> int_array(const std::string& json, const std::string& field) {
