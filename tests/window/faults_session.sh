@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs inside the X server that real_window_faults.sh started. The window is closed the way a
+# window manager closes it — during a run, in the task-selection editor, in the parameter editor
+# half-way through the twelve values — and each time the program must end within a second with
+# exit code 0, the parameter file unchanged. Then the game starts without any media: it says
+# what is missing and can still be played.
+set -euo pipefail
+program="$1"
+artefacts="$2"
+close_window="$3"
+data="$(dirname "$program")/data"
+source "$(dirname "$0")/window_lib.sh"
+[ -d "$data/sound" ] || fail "no media were built in $data"
+
+media="$(mktemp -d)"
+empty="$(mktemp -d)"
+trap 'rm -rf "$media" "$empty"' EXIT
+cp -r "$data"/. "$media"
+parameters="$media/sound/soundparameter.txt"
+before="$(md5sum <"$parameters")"
+white="#FFFFFF"
+
+close_now() { "$close_window" "$window" || fail "the close request could not be sent"; }
+
+# During a run, with the sound on.
+start_game "$program" --data "$media"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+start
+wait_for 25 190 "$yellow" 30 "first answer box"
+close_now
+wait_for_end 1 "closing during a run"
+
+# In the task-selection editor: its first box stands at (65, 50) of the main area.
+start_game "$program" --data "$media"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+task_selection
+wait_for_other 80 235 "$white" 10 "task-selection editor"
+close_now
+wait_for_end 1 "closing in the task-selection editor"
+
+# In the parameter editor, after five of the twelve values.
+start_game "$program" --data "$media"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+options
+sleep 6                          # the listing and the warning come with their waits
+terminal
+for value in 3 4 5 6 7; do
+  xdotool type --window "$window" "$value"
+  xdotool key --window "$window" Return
+  sleep 1.5
+done
+close_now
+wait_for_end 1 "closing in the parameter editor"
+[ "$(md5sum <"$parameters")" = "$before" ] || fail "the parameter file changed"
+
+# Without any media: the messages, then a task played by clicking, then ENDE.
+start_game "$program" --data "$empty"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+ton
+wait_for 684 10 "$sound_off_red" 10 "sound switch showing AUS"
+start
+wait_for 25 190 "$yellow" 30 "first answer box without media"
+first_box
+wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task without media"
+keep no_media.png
+close_now
+wait_for_end 1 "closing without media"
+echo "real window: closed during a run and in both editors, played without media; all ended with exit code 0"

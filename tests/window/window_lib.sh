@@ -1,0 +1,90 @@
+# What the scripts that drive the real program under Xvfb share: starting it, finding its
+# window, reading the screen and waiting for what it shows. Source it; set `artefacts` first.
+
+# A real window on the X server, whatever platform the calling shell may have chosen.
+unset QT_QPA_PLATFORM
+
+pid=""
+window=""
+left=0
+top=0
+
+fail() { echo "real window: $*" >&2; shot failure.png; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+shot() { import -window root "$artefacts/$1" 2>/dev/null || true; }
+keep() { shot "$1"; [ -s "$artefacts/$1" ] || fail "no picture $1 was kept"; }
+
+# start_game PROGRAM [ARGS…]: starts it and waits for its window (Qt makes a few helper
+# windows with the same title; the game's is the visible one) of the game's size.
+start_game() {
+  "$@" &
+  pid=$!
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --name "^ZIFFLOR-MATHE-1-4 screen " 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled 'ZIFFLOR-MATHE-1-4 screen …' within 30 seconds"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -eq 1305 ] && [ "$HEIGHT" -eq 915 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1305x915"
+  left=$X
+  top=$Y
+}
+
+# The colour (#RRGGBB) of the screen at window point x, y.
+pixel() {
+  import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# wait_for X Y COLOUR SECONDS WHAT: until window point x, y shows the colour.
+wait_for() {
+  local x="$1" y="$2" colour="$3" seconds="$4" what="$5"
+  for _ in $(seq 1 $((seconds * 5))); do
+    [ "$(pixel "$x" "$y")" = "$colour" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+    sleep 0.2
+  done
+  fail "no $what within $seconds seconds (pixel $x,$y is $(pixel "$x" "$y"), not $colour)"
+}
+
+# wait_for_other X Y COLOUR SECONDS WHAT: until window point x, y shows another colour.
+wait_for_other() {
+  local x="$1" y="$2" colour="$3" seconds="$4" what="$5"
+  for _ in $(seq 1 $((seconds * 5))); do
+    [ "$(pixel "$x" "$y")" != "$colour" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+    sleep 0.2
+  done
+  fail "no $what within $seconds seconds (pixel $x,$y is still $colour)"
+}
+
+# wait_for_end SECONDS WHAT: the program ends within that long with exit code 0.
+wait_for_end() {
+  local seconds="$1" what="$2"
+  for _ in $(seq 1 $((seconds * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "still running $seconds seconds after $what"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status after $what"
+}
+
+# Places in window coordinates, as the control bar and the answer panel lay them out.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+ton() { click 645 16; }          # TON: 620..670 × 4..28
+start() { click 495 16; }        # START: 460..530 × 4..28
+ende() { click 569 16; }         # ENDE: 534..604 × 4..28
+first_box() { click 70 205; }    # box 1 of the panel: main area (10, 180) + (10..110, 5..45)
+escape() { xdotool key --window "$window" Escape; }
+task_selection() { click 385 16; }   # "Aufgabenauswahl?": 130 wide, left of START
+options() { click 770 16; }          # OPTIONEN: 90 wide, right of the sound indicator
+terminal() { click 400 100; }        # the terminal: (10, 55), 927 × 102
+yellow="#FFFF00"
+blue="#0000FF"
+sound_on_green="#64FF64"
+sound_off_red="#FF6464"
