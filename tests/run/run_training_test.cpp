@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <set>
@@ -189,6 +190,31 @@ TEST_F(RunTrainingTest, ClosingTheWindowEndsTheRunAtItsNextStep) {
     for (size_t at = transcript().find("= ??"); at != std::string::npos; at = transcript().find("= ??", at + 1))
         ++questions;
     EXPECT_EQ(questions, 3u);
+}
+
+// A child hammering the mouse and the keyboard while the game pauses after a wrong answer:
+// the ring keeps at most 64 codes, the rest is dropped, and the run goes on to its end.
+TEST_F(RunTrainingTest, AFloodOfInputDuringAWaitIsDroppedBeyondTheRing) {
+    PlayerSession session = escaping(1, 1, 6);
+    session.answers = {Answer::wrong, Answer::wrong, Answer::right};
+    int most_waiting = 0;
+    int floods = 0;
+    set_wait_hook([&](double seconds) {
+        if (seconds != 4) return;  // the pause after a wrong answer
+        ++floods;
+        for (int k = 0; k < 3000; ++k) {
+            post_click(700, 700);
+            post_key('a' + k % 26);
+        }
+        most_waiting = std::max(most_waiting, pending_events());
+    });
+    play_session(session);
+    set_wait_hook(nullptr);
+    EXPECT_EQ(floods, 2);
+    EXPECT_EQ(most_waiting, 64);
+    EXPECT_EQ(session.runs_done, 1);
+    EXPECT_EQ(game.task_no, 7) << "all six tasks were played";
+    EXPECT_TRUE(contains(transcript(), "neu starten ?"));
 }
 
 // ---------------------------------------------------------------- the choice of the task type
