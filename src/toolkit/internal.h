@@ -5,6 +5,8 @@
 #include <string>
 
 class QWidget;
+class QPoint;
+class QPointF;
 class QFont;
 class QPlainTextEdit;
 class QImage;
@@ -62,6 +64,15 @@ void reset_terminal();                // empty transcript, no console, nothing t
 // The widget that holds the controls, the terminal and the drawing areas, in window
 // coordinates; null while no window is open.
 QWidget* window_surface();
+
+// ---- fitting the window to the screen (fit_view.cpp)
+// Shows the surface with its top-left at place when the screen's free area holds it, else whole
+// in a view scaled down to fit, centred where the surface would have been.
+void show_fitted(QWidget* surface, QPoint place);
+void toggle_full_screen();            // F11: full screen scaled to fit and letterboxed, and back
+QWidget* shown_window();              // what is on the screen: the view, or the surface itself
+QPoint game_point(QPointF window_point);  // a point of the shown window in window coordinates
+void reset_fit_view();                // part of reset_window, after the surface is gone
 
 // ---- drawing target (areas.cpp)
 // The picture every drawing call goes to: the selected area's, or the loaded image buffer's.

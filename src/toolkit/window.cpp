@@ -70,27 +70,37 @@ std::string title;
 QApplication* application = nullptr;
 int qt_argc = 0;                      // the application keeps a reference to its argc
 
+void set_pointer_from(const QMouseEvent& mouse) {
+    const QPoint point = game_point(mouse.position());
+    set_pointer(point.x(), point.y());
+}
+
 // Sees every mouse and key event at the window level, before any child widget, so drawing
 // areas and controls never swallow a press and the pointer is followed everywhere.
 class InputFilter : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (!main_window || target != main_window->windowHandle()) return false;
+        const QWidget* shown = shown_window();
+        if (!main_window || !shown || target != shown->windowHandle()) return false;
         switch (event->type()) {
         case QEvent::MouseMove: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            set_pointer(qRound(mouse->position().x()), qRound(mouse->position().y()));
+            set_pointer_from(*static_cast<QMouseEvent*>(event));
             post_move_event();
             return false;
         }
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            set_pointer(qRound(mouse->position().x()), qRound(mouse->position().y()));
+            set_pointer_from(*mouse);
             if (mouse->button() == Qt::LeftButton) post_event(click_code());
             return false;
         }
         case QEvent::KeyPress: {
-            const int code = key_code(*static_cast<QKeyEvent*>(event));
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F11) {  // the window's own key: the game never sees it
+                if (!key->isAutoRepeat()) toggle_full_screen();
+                return true;
+            }
+            const int code = key_code(*key);
             if (code == 0) return false;
             const bool for_console = console_reading();
             post_typed_key(code);
@@ -163,9 +173,8 @@ void open_window(const char* format, ...) {
     main_window->setPalette(palette);
     main_window->setAutoFillBackground(true);
     const QRect screen = screen_rect();
-    main_window->move(screen.x() + window_edge(keys.x, keys.x_percent, width, screen.width()),
-                      screen.y() + window_edge(keys.y, keys.y_percent, height, screen.height()));
-    main_window->show();
+    show_fitted(main_window, QPoint(screen.x() + window_edge(keys.x, keys.x_percent, width, screen.width()),
+                                    screen.y() + window_edge(keys.y, keys.y_percent, height, screen.height())));
 }
 
 void reset_window() {
@@ -173,6 +182,7 @@ void reset_window() {
     reset_terminal();
     delete main_window;               // every control, the terminal and the area widgets with it
     main_window = nullptr;
+    reset_fit_view();
     title.clear();
 }
 
