@@ -286,3 +286,4 @@ void set_wait_hook(std::function<void(double)> hook) { wait_hook = std::move(hoo
 void close_program() { request_close(); }
 std::vector<double> wait_log() { return waits; }
 int pending_events() { return ring.count; }
+int live_timers() { return static_cast<int>(timers.size()); }
