@@ -54,6 +54,27 @@ int window_width();
 int window_height();
 int window_left();                     // the window's place on the screen
 int window_top();
+// The free area of the screen the next open_window fits the window to (by default a test's
+// screen holds any window, so nothing is scaled).
+void pretend_screen(int width, int height);
+// How the window is shown: its size on the screen, and where the game's point (x, y) appears
+// in it, at (left + x · scale, top + y · scale).
+struct ShownWindow {
+    int width = 0;
+    int height = 0;
+    double scale = 1;
+    double left = 0;
+    double top = 0;
+    bool full_screen = false;
+    bool in_view = false;             // shown through the fitting view, not as the window itself
+};
+ShownWindow shown_window_view();
+// A left press and release at pixel x, y of the window as it is shown, the pointer moving
+// there, and a key press such as "F11" or "Esc", handed to the window the way the system hands
+// them over.
+void post_window_press(int x, int y);
+void post_window_move(int x, int y);
+void post_window_key(const char* key);
 // Where an area stands in the window and its size (false when it is not open).
 bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h);
 // Geometry of a control in window coordinates (false when there is no such control).
