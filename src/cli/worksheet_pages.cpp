@@ -16,7 +16,7 @@ constexpr double left_edge = 18.0;
 constexpr double right_edge = page_width_mm - 18.0;
 constexpr double top_edge = 15.0;
 constexpr double bottom_edge = page_height_mm - 20.0;
-constexpr double footer_top = page_height_mm - 13.0;
+constexpr double footer_top = page_height_mm - 15.0;
 
 constexpr double title_points = 18.0;
 constexpr double text_points = 12.0;
