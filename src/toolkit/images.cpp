@@ -28,7 +28,7 @@ namespace {
 struct BmpLayout {
     int64_t file_size = 0;
     int64_t pixel_offset = 0;          // where the rows start
-    int header_size = 0;               // 12 (OS/2) or 40 and more
+    int64_t header_size = 0;           // 12 (OS/2) or 40 and more; a file may say up to 2^32 - 1
     int64_t width = 0;
     int64_t height = 0;                // rows, always positive
     bool top_down = false;
@@ -52,7 +52,7 @@ bool read_bmp_layout(QFile& file, BmpLayout& layout) {
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
     layout.file_size = file.size();
     layout.pixel_offset = little_endian(head, 10, 4);
-    layout.header_size = static_cast<int>(little_endian(head, 14, 4));
+    layout.header_size = little_endian(head, 14, 4);
     if (layout.header_size == 12) {
         layout.width = little_endian(head, 18, 2);
         layout.height = little_endian(head, 20, 2);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Writes the seed corpus of every fuzz program: a few tiny, valid inputs each (and one picture
+# whose header claims a huge size). Run again only to change the seeds; they are kept in git.
+set -euo pipefail
+corpus="$(cd "$(dirname "$0")" && pwd)/corpus"
+for kind in sound_parameters typed_line key_list form_markup bmp_image picture reward_picture; do
+  rm -rf "${corpus:?}/$kind"
+  mkdir -p "$corpus/$kind"
+done
+
+# ---- text inputs
+c="$corpus/sound_parameters"
+printf '10\n30\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n' >"$c/default.txt"
+printf '5\r\n6\r\n7\r\n8\r\n9\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n' >"$c/crlf.txt"
+printf '  -3\n+4\n7.9\n\t12\n5abc\n\n99999999999999999999\n-2147483648\n0\n1\n' >"$c/odd_lines.txt"
+
+c="$corpus/typed_line"
+printf '40' >"$c/number.txt"
+printf '  -12\r+7\r' >"$c/two_lines.txt"
+printf '123\b\b9' >"$c/backspace.txt"
+printf '99999999999999999999\r\r- 5\rabc' >"$c/edge_lines.txt"
+
+c="$corpus/key_list"
+printf 'ZIFFLOR-MATHE-1-4 screen 1920x1080;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0' >"$c/window.txt"
+printf 'x=10,y=180,xs=1280,ys=720,backgroundcolor=white' >"$c/area.txt"
+printf 'ausgabegrafik1,load=champion/videob_3.bmp' >"$c/image.txt"
+printf 'ffff00' >"$c/colour.txt"
+
+c="$corpus/form_markup"
+printf '%s' ' Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: <updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: <updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  <button=btEdit,Aufgabenauswahl?,xs=130>   <button=btStart,START,xs=70> <button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              <button=btparam,OPTIONEN,xs=90>' >"$c/control_bar.txt"
+printf '\n\n\n <x=10><terminal=term,xs=927,lines=4,scrollback=1000,font=12x24><restore=y1>\n\n<x=950> Klasse:                 Note: ' >"$c/terminal.txt"
+printf '<terminal=t2,xs=300,lines=2,font=Courier New,points=20,bold>' >"$c/system_font.txt"
+
+# ---- pictures: a 2 × 2 picture of four colours in the common encodings
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+convert -size 1x1 xc:'#ff0000' xc:'#00ff00' +append \( -size 1x1 xc:'#0000ff' xc:'#ffffff' +append \) -append \
+  "$work/four.ppm"
+m="convert $work/four.ppm -strip"
+$m bmp3:"$work/four24.bmp"
+$m -type palette bmp3:"$work/four8.bmp"
+$m -type palette -compress RLE bmp3:"$work/four_rle.bmp"
+$m bmp2:"$work/four_os2.bmp"
+$m -define bmp:format=bmp4 -alpha on bmp:"$work/four32.bmp"
+$m -type bilevel bmp3:"$work/two1.bmp"
+$m png:"$work/four.png"
+$m -alpha on -channel A -evaluate set 50% png32:"$work/four_alpha.png"
+$m -quality 90 jpg:"$work/four.jpg"
+$m -interlace plane jpg:"$work/four_progressive.jpg"
+
+# A BMP header that claims 100000 × 100000 pixels over the rows of a 2 × 2 one.
+python3 - "$work/four24.bmp" "$work/huge.bmp" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+struct.pack_into('<ii', data, 18, 100000, 100000)
+open(sys.argv[2], 'wb').write(data)
+PY
+
+# The same claim in a PNG (its header checksum made good again) and a JPEG.
+python3 - "$work/four.png" "$work/four.jpg" "$work/huge.png" "$work/huge.jpg" <<'PY'
+import struct, sys, zlib
+png = bytearray(open(sys.argv[1], 'rb').read())
+struct.pack_into('>II', png, 16, 100000, 100000)
+struct.pack_into('>I', png, 29, zlib.crc32(png[12:29]))
+open(sys.argv[3], 'wb').write(png)
+jpg = bytearray(open(sys.argv[2], 'rb').read())
+sof = next(i for i in range(len(jpg) - 1) if jpg[i] == 0xff and jpg[i + 1] in (0xc0, 0xc2))
+struct.pack_into('>HH', jpg, sof + 5, 60000, 60000)
+open(sys.argv[4], 'wb').write(jpg)
+PY
+# Real pictures wider or taller than the planes hold, small because they are plain.
+convert -size 6100x2 xc:'#336699' -strip png:"$work/wide.png"
+convert -size 8x4100 xc:'#996633' -strip -quality 50 jpg:"$work/tall.jpg"
+
+cp "$work"/four24.bmp "$work"/four8.bmp "$work"/four_rle.bmp "$work"/four_os2.bmp "$work"/four32.bmp \
+   "$work"/two1.bmp "$work"/huge.bmp "$corpus/bmp_image/"
+cp "$work"/four24.bmp "$work"/four.png "$work"/four_alpha.png "$work"/four.jpg "$work"/four_progressive.jpg \
+   "$work"/huge.bmp "$work"/huge.png "$work"/huge.jpg "$work"/wide.png "$work"/tall.jpg "$corpus/picture/"
+cp "$work"/four8.bmp "$work"/four.png "$work"/four.jpg "$work"/huge.png "$work"/wide.png "$corpus/reward_picture/"
