@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release), runs them and the window harness in one go, and prints every
+# figure beside its yardstick and its limit as a table of ratios.
+# Usage: bench/run_benchmarks.sh [BUILD_FOLDER]   (default: build-bench beside the sources)
+# Environment: ROUNDS (window rounds, 7), IDLE_SECONDS (10), CLICKS (right answers timed per
+# round, 3), BENCH_REPETITIONS (3).
+set -euo pipefail
+
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$top/build-bench}"
+rounds="${ROUNDS:-7}"
+idle_seconds="${IDLE_SECONDS:-10}"
+clicks="${CLICKS:-3}"
+repetitions="${BENCH_REPETITIONS:-3}"
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFFLOR_MEDIA=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench task_bench drawing_bench \
+  window_harness >/dev/null
+
+work="$(mktemp -d)"
+xvfb="" pulse=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- the benchmarks, each result the median of its repetitions
+for program in pictures_bench task_bench; do
+  "$build/$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=json --benchmark_out="$work/$program.json" --benchmark_out_format=json >/dev/null
+done
+
+# ---- the real window: a display of its own, and a silent sound server as a desktop has one
+display_number=97
+while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$display_number"
+for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
+if command -v pulseaudio >/dev/null; then
+  export HOME="$work" XDG_RUNTIME_DIR="$work"
+  mkdir -p "$work/pulse"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
+    -L "module-null-sink sink_name=silent" \
+    -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" >"$work/pulse.log" 2>&1 &
+  pulse=$!
+  export PULSE_SERVER="unix:$work/pulse/native"
+  for _ in $(seq 1 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+"$build/window_harness" --game "$build/zifflor" --bare "$build/bare_window" --rounds "$rounds" \
+  --idle-seconds "$idle_seconds" --clicks "$clicks" >"$work/window.txt"
+
+python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt"
