@@ -2,6 +2,7 @@
 // and every picture the game can ask for with those counts.
 //
 //   zifflor_media DATA_FOLDER [ESPEAK_PROGRAM]
+//   zifflor_media --icons ICON_FOLDER      (the desktop icons, from the logo)
 //
 // The result is the same bytes on every run. A manifest keeps a hash of every file made; a file
 // whose bytes no longer match it was put there by someone else and is never overwritten. A reward
@@ -208,8 +209,14 @@ Bytes bmp_bytes(const QImage& source) {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        if (make_icons(argv[2])) return 0;
+        std::fprintf(stderr, "zifflor_media: cannot write the icons into %s\n", argv[2]);
+        return 1;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: zifflor_media DATA_FOLDER [ESPEAK_PROGRAM]\n");
+        std::fprintf(stderr, "usage: zifflor_media DATA_FOLDER [ESPEAK_PROGRAM]\n"
+                             "       zifflor_media --icons ICON_FOLDER\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -75,5 +76,12 @@ inline constexpr int scene_height = 720;
 QImage make_scene(int number);                        // reward picture 1..picture_count
 QImage make_champion_picture(int number);             // 0..soundchampion - 1
 QImage make_avatar(int mood);                         // 1 sad .. 100 beaming, 132 × 162
-QImage make_logo();                                   // 132 × 162
+inline constexpr int logo_width = 132;
+inline constexpr int logo_height = 162;
+QImage make_logo();                                   // logo_width × logo_height
+void paint_logo(QPainter& painter);                   // the logo in its own 132 × 162 units
+// The desktop icons: the logo centred on a transparent square, in every size of icon_sizes, as
+// FOLDER/NxN/apps/zifflor.png (a hicolor theme's layout). False when a file cannot be written.
+inline constexpr int icon_sizes[] = {48, 64, 128, 256};
+bool make_icons(const std::string& folder);
 QImage make_ghost();                                  // 90 × 110, nose at (45, 55)

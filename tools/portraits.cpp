@@ -312,8 +312,13 @@ QImage make_avatar(int mood) {
 }
 
 QImage make_logo() {
-    QImage image = blank_picture(132, 162);
+    QImage image = blank_picture(logo_width, logo_height);
     QPainter p(&image);
+    paint_logo(p);
+    return image;
+}
+
+void paint_logo(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient back(0, 0, 132, 162);
     back.setColorAt(0, QColor(255, 240, 170));
@@ -347,7 +352,6 @@ QImage make_logo() {
     p.setBrush(Qt::white);
     p.drawEllipse(discs[3] + QPointF(0, -4), 1.6, 1.6);
     p.drawEllipse(discs[3] + QPointF(0, 4), 1.6, 1.6);
-    return image;
 }
 
 // A dark ghost on white: only its dark pixels ever show. The nose sits at the centre (45, 55).

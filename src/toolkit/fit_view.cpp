@@ -158,7 +158,7 @@ QPoint game_point(QPointF window_point) {
 }
 
 void reset_fit_view() {
-    // The surface itself has gone with reset_window; the proxy noticed and holds nothing.
+    // The scene's proxy deletes the surface embedded in it.
     delete view;
     view = nullptr;
     delete scene;

@@ -72,7 +72,7 @@ void show_fitted(QWidget* surface, QPoint place);
 void toggle_full_screen();            // F11: full screen scaled to fit and letterboxed, and back
 QWidget* shown_window();              // what is on the screen: the view, or the surface itself
 QPoint game_point(QPointF window_point);  // a point of the shown window in window coordinates
-void reset_fit_view();                // part of reset_window, after the surface is gone
+void reset_fit_view();                // part of reset_window; deletes a surface shown in the view
 
 // ---- drawing target (areas.cpp)
 // The picture every drawing call goes to: the selected area's, or the loaded image buffer's.

@@ -180,9 +180,12 @@ void open_window(const char* format, ...) {
 void reset_window() {
     reset_form();
     reset_terminal();
-    delete main_window;               // every control, the terminal and the area widgets with it
-    main_window = nullptr;
+    // Every control, the terminal and the area widgets go with the window; a view that shows
+    // the window takes it along itself (deleting it beneath the view would leave the view
+    // tending a widget half gone).
+    if (shown_window() == main_window) delete main_window;
     reset_fit_view();
+    main_window = nullptr;
     title.clear();
 }
 

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# An install of the built tree into a temporary folder: the program, its media, the desktop entry
+# and the icons are where a desktop looks for them; the installed program, started from another
+# folder by a player who may not write the installed files, finds its media, and a picture in the
+# player's own folder wins over the installed one.
+# Usage: install.sh BUILD_FOLDER ARTEFACT_FOLDER
+set -euo pipefail
+build="$1"
+artefacts="$2"
+mkdir -p "$artefacts"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+prefix="$work/prefix"
+
+fail() { echo "install: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ -x "$prefix/bin/zifflor" ] || fail "no program in bin/"
+for file in sound/soundparameter.txt sound/RIGHT/right-0.wav Bilder/videob_1.bmp avatar/logo_14.bmp \
+            champion/videob_0.bmp; do
+  [ -s "$prefix/share/zifflor/$file" ] || fail "no $file in share/zifflor/"
+done
+[ -z "$(find "$prefix/share/zifflor" -name '.zifflor-*')" ] || fail "the build's bookkeeping was installed"
+
+entry="$prefix/share/applications/zifflor.desktop"
+[ -f "$entry" ] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+grep -qx 'Categories=Education;Math;Game;KidsGame;' "$entry" || fail "the entry is not in Education, Math, Game, KidsGame"
+grep -qx 'Exec=zifflor' "$entry" || fail "the entry does not start zifflor"
+for size in 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zifflor.png"
+  [ -f "$icon" ] || fail "no ${size}px icon"
+  [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] || fail "the ${size}px icon is $(identify -format '%m %wx%h' "$icon")"
+done
+
+# The player: someone who may not write the installed files, with a home folder of their own.
+home="$work/home"
+mkdir -p "$home" "$work/elsewhere"
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$home"
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod -R a-w "$prefix/share/zifflor"
+  as_player=()
+fi
+export prefix home work
+export as_player_words="${as_player[*]}"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/install_session.sh" "$artefacts"
+chmod -R u+w "$prefix" 2>/dev/null || true
+echo "install: files, desktop entry and icons in place; the installed program found its media and the player's own logo"
