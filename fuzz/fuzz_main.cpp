@@ -17,6 +17,7 @@ namespace {
 
 BadInputFeed feed = nullptr;
 fs::path scratch_folder;
+fs::path starting_folder;                      // the fuzzer's own working folder
 std::vector<std::string> absolute_arguments;   // what argv points at once made absolute
 
 void remove_scratch_folder() {
@@ -24,8 +25,8 @@ void remove_scratch_folder() {
     fs::remove_all(scratch_folder, ignored);
 }
 
-// Corpus folders, the dictionary and where crashes go, as absolute paths: the working folder
-// becomes the scratch folder before the fuzzer reads or writes any of them.
+// Corpus folders, the dictionary and where crashes go, as absolute paths: a crash is written
+// while the scratch folder is the working folder.
 void make_paths_absolute(int argc, char** argv) {
     const char* const path_flags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
     absolute_arguments.reserve(static_cast<size_t>(argc));
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static int qt_argc = 1;
     static char* qt_argv[] = {(*argv)[0], nullptr};
     testing_start(qt_argc, qt_argv);
-    // The file feeds write into the working folder: a folder of this run's own.
+    // The file feeds write into the working folder: a folder of this run's own while an input
+    // runs (the fuzzer starts itself again from its own folder to minimise a crash).
+    starting_folder = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "zifflor-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
@@ -64,13 +67,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
     scratch_folder = pattern;
     make_paths_absolute(*argc, *argv);
-    fs::current_path(scratch_folder);
     std::atexit(remove_scratch_folder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fs::current_path(scratch_folder);
     const std::string problem = feed(std::string(reinterpret_cast<const char*>(data), size));
+    fs::current_path(starting_folder);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s: %s\n", ZIFFLOR_FUZZ_KIND, problem.c_str());
         std::abort();

@@ -30,6 +30,8 @@ c="$corpus/form_markup"
 printf '%s' ' Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: <updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: <updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  <button=btEdit,Aufgabenauswahl?,xs=130>   <button=btStart,START,xs=70> <button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              <button=btparam,OPTIONEN,xs=90>' >"$c/control_bar.txt"
 printf '\n\n\n <x=10><terminal=term,xs=927,lines=4,scrollback=1000,font=12x24><restore=y1>\n\n<x=950> Klasse:                 Note: ' >"$c/terminal.txt"
 printf '<terminal=t2,xs=300,lines=2,font=Courier New,points=20,bold>' >"$c/system_font.txt"
+printf '<x=10><button=b,B,xs=80><updowncontrol=u,min=1,max=3,start=2,xs=30>' >"$c/controls.txt"
+printf '<terminal=t,lines=4,xs=90>' >"$c/small_terminal.txt"
 
 # ---- pictures: a 2 × 2 picture of four colours in the common encodings
 work=$(mktemp -d)

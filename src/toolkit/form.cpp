@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -38,6 +41,9 @@ constexpr int label_pixel_size = 13;
 constexpr int terminal_margin = 2;    // between the terminal's frame and its text
 constexpr int default_scrollback = 1000;
 constexpr size_t max_controls = click_event - first_control_code;   // codes stay in their range
+// Positions and sizes in the form stay within this many pixels, whatever numbers the markup
+// holds, so that no sum of them (Qt's own rectangles included) leaves the int range.
+constexpr int max_extent = 1 << 20;
 
 enum class ControlKind { label, updown, button, terminal };
 
@@ -106,11 +112,24 @@ Tag parse_tag(const std::string& body) {
     return tag;
 }
 
+// Digits beyond the int range give its ends; text without digits gives 0.
+int whole_number(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
+
 int tag_number(const Tag& tag, const char* key, int fallback) {
     const auto found = tag.values.find(key);
     if (found == tag.values.end() || found->second.empty()) return fallback;
-    return std::atoi(found->second.c_str());
+    return whole_number(found->second);
 }
+
+// A width: 0 .. max_extent.
+int tag_width(const Tag& tag, const char* key, int fallback) {
+    return std::clamp(tag_number(tag, key, fallback), 0, max_extent);
+}
+
+// On past something width pixels wide.
+void advance(Cursor& at, int width) { at.x = std::min(at.x + std::min(width, max_extent), max_extent); }
 
 QString qt_text(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -144,7 +163,7 @@ void place_label(const std::string& text, Cursor& at) {
     label->setGeometry(at.x, at.y, width, row_height);
     label->show();
     add_control(text, ControlKind::label, label);
-    at.x += width;
+    advance(at, width);
 }
 
 // Text between tags: labels of words joined by single blanks, blanks as fixed steps.
@@ -152,7 +171,7 @@ void place_text(const std::string& text, Cursor& at) {
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == ' ') {
-            at.x += blank_width;
+            advance(at, blank_width);
             ++i;
             continue;
         }
@@ -168,26 +187,26 @@ void place_updown(const Tag& tag, Cursor& at) {
     auto* spin = new QSpinBox(window_surface());
     spin->setRange(tag_number(tag, "min", 0), tag_number(tag, "max", 99));
     spin->setValue(tag_number(tag, "start", spin->minimum()));
-    const int width = tag_number(tag, "xs", 40);
+    const int width = tag_width(tag, "xs", 40);
     spin->setGeometry(at.x, at.y, width, row_height);
     const int code = control_code(controls.size());
     QObject::connect(spin, &QSpinBox::valueChanged, [code](int) { post_event(code); });
     spin->show();
     add_control(tag.name, ControlKind::updown, spin);
-    at.x += width;
+    advance(at, width);
 }
 
 void place_button(const Tag& tag, Cursor& at) {
     const std::string caption = tag.words.empty() ? tag.name : tag.words.front();
     auto* button = new QPushButton(qt_text(caption), window_surface());
     button->setFocusPolicy(Qt::NoFocus);   // keys are the game's, never a hidden button press
-    const int width = tag_number(tag, "xs", 80);
+    const int width = tag_width(tag, "xs", 80);
     button->setGeometry(at.x, at.y, width, row_height);
     const int code = control_code(controls.size());
     QObject::connect(button, &QPushButton::clicked, [code] { post_event(code); });
     button->show();
     add_control(tag.name, ControlKind::button, button);
-    at.x += width;
+    advance(at, width);
 }
 
 void place_terminal(const Tag& tag, Cursor& at) {
@@ -200,18 +219,19 @@ void place_terminal(const Tag& tag, Cursor& at) {
     terminal->document()->setDocumentMargin(terminal_margin);
     terminal->setMaximumBlockCount(std::max(1, tag_number(tag, "scrollback", default_scrollback)));
     const int lines = std::max(1, tag_number(tag, "lines", 4));
-    const int width = tag_number(tag, "xs", 400);
-    const int height = lines * QFontMetrics(terminal->font()).lineSpacing() +
-                       2 * (terminal_margin + terminal->frameWidth());
+    const int width = tag_width(tag, "xs", 400);
+    const int64_t text_height = int64_t{lines} * QFontMetrics(terminal->font()).lineSpacing();
+    const int height = static_cast<int>(
+        std::min<int64_t>(text_height + 2 * (terminal_margin + terminal->frameWidth()), max_extent));
     terminal->setGeometry(at.x, at.y, width, height);
     terminal->show();
     add_control(tag.name, ControlKind::terminal, terminal);
-    at.x += width;
+    advance(at, width);
 }
 
 void apply_tag(const Tag& tag, Cursor& at, std::map<std::string, Cursor>& saved) {
     const bool full = controls.size() >= max_controls;
-    if (tag.kind == "x") at.x = std::atoi(tag.name.c_str());
+    if (tag.kind == "x") at.x = std::clamp(whole_number(tag.name), -max_extent, max_extent);
     else if (tag.kind == "save") saved[tag.name] = at;
     else if (tag.kind == "restore" && saved.count(tag.name)) at = saved[tag.name];
     else if (full) return;
@@ -244,7 +264,7 @@ void build_form(const char* markup) {
     while (i < text.size()) {
         if (text[i] == '\n') {
             at.x = first_line_x;
-            at.y += line_height;
+            at.y = std::min(at.y + line_height, max_extent);
             ++i;
         } else if (text[i] == '<') {
             const size_t close = text.find('>', i);

@@ -316,7 +316,7 @@ std::string feed_picture(const std::string& bytes) {
 
 std::string feed_reward_picture(const std::string& bytes) {
     testing_reset();
-    if (!game.picture_planes.red[0]) fill_picture_plane_tables();
+    fill_picture_plane_tables();     // the same planes again after the first input
     for (const char* suffix : {".bmp", ".jpg", ".png"}) fs::remove(std::string("Bilder/videob_1") + suffix);
     write_bytes("Bilder/videob_1" + suffix_for(bytes), bytes);
     game.picture_width = game.picture_height = -7;   // the size of no picture ever loaded
