@@ -137,7 +137,7 @@ std::string range_error(const WorksheetLine& line) {
     fill_task_tables();
     const int count = game.task_type_count[line.level][line.difficulty];
     for (int n : line.types)
-        if (n > count || !task_type_exists(line.level * 1000 + line.difficulty * 100 + n))
+        if (!task_type_exists(line.level * 1000 + line.difficulty * 100 + n))
             return "--types: Aufgabe " + std::to_string(n) + " gibt es in Level " +
                    std::to_string(line.level) + ", Stufe " + std::to_string(line.difficulty) +
                    " nicht (1 bis " + std::to_string(count) + ")";

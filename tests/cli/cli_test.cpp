@@ -79,16 +79,7 @@ TEST_F(CommandLine, PreviewSavesTheMainAreaAsPng) {
 TEST_F(CommandLine, PreviewPictureIsWrittenWholeOrNotAtAll) {
     const std::string png = ::testing::TempDir() + "zifflor_cli_kept.png";
     std::ofstream(png, std::ios::binary | std::ios::trunc) << "older picture";
-    const struct {
-        const char* name;
-        std::string prefix;          // shell words before the program
-        std::string target;
-    } cases[] = {
-        {"a full device", "", "/dev/full"},
-        {"a folder that does not exist", "", ::testing::TempDir() + "no-such-folder/x.png"},
-        {"a file-size limit", "ulimit -f 1; trap '' XFSZ; ", png},
-    };
-    for (const auto& c : cases) {
+    for (const UnwritableTarget& c : unwritable_targets(png, ::testing::TempDir() + "no-such-folder/x.png")) {
         SCOPED_TRACE(c.name);
         const std::string command = "sh -c \"" + c.prefix + "exec '" + program_path() +
                                     "' --preview 1201 --random 5,7 --png '" + c.target + "'\"";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 inline std::string program_path() {
     char path[4096];
@@ -48,4 +49,21 @@ inline Outcome run_command(const std::string& command) {
 // environment: words for env(1) put before the program, such as "-u DISPLAY".
 inline Outcome run_program(const std::string& arguments, const std::string& environment = "") {
     return run_command("env " + environment + " '" + program_path() + "' " + arguments);
+}
+
+// Where a file cannot be written whole: a full device, a folder that does not exist, and the
+// file `existing` under a file-size limit of one block.
+struct UnwritableTarget {
+    const char* name;
+    std::string prefix;               // shell words before the program
+    std::string target;
+};
+
+inline std::vector<UnwritableTarget> unwritable_targets(const std::string& existing,
+                                                        const std::string& in_missing_folder) {
+    return {
+        {"a full device", "", "/dev/full"},
+        {"a folder that does not exist", "", in_missing_folder},
+        {"a file-size limit", "ulimit -f 1; trap '' XFSZ; ", existing},
+    };
 }

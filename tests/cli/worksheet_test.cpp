@@ -19,6 +19,7 @@
 #include "cli/program.h"
 #include "shell/game_state.h"
 #include "support/player.h"
+#include "tasks/run_as_played.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -120,17 +121,13 @@ struct AskedTask {
 };
 
 // Plays a whole run right through the window, sound off so that nothing between the tasks
-// draws a random number, and returns its tasks with the seed the run drew from the clock.
+// draws a random number (the player's way), and returns its tasks with the seed the run drew from the clock.
 std::vector<AskedTask> played_run(int level, int difficulty, const std::vector<int>& types, int tasks,
                                   unsigned& seed) {
-    testing_reset();
-    reset_game();
-    PlayerSession session;
-    session.level = level;
-    session.difficulty = difficulty;
-    session.task_count = tasks;
+    PlayerSession session = answering_right(level, difficulty, tasks);
+    const auto sound_off = session.before_start;
     session.before_start = [&] {
-        game.sound_on = -1;
+        sound_off();
         if (types.empty()) return;
         for (int n = 1; n <= max_task_types; ++n)
             game.task_table[level][difficulty][n] =
@@ -353,6 +350,10 @@ TEST_F(Worksheet, TheFirstTasksDrawingIsOnTheRenderedPage) {
         for (const Word& word : layout.words)
             if (word.page == 1 && word.y0 >= number_top - 1) below.push_back(word);
         std::sort(below.begin(), below.end(), [](const Word& a, const Word& b) { return a.y0 < b.y0; });
+        // The question begins on the line of its number, with no blank line before it.
+        EXPECT_TRUE(std::any_of(below.begin(), below.end(), [&](const Word& word) {
+            return std::fabs(word.y0 - number_top) < 1 && word.text != "1.";
+        }));
         double question_bottom = below.front().y1, boxes_top = -1;
         for (const Word& word : below) {
             if (word.y0 > question_bottom + 5) {
@@ -513,16 +514,7 @@ TEST_F(Worksheet, ASheetIsWrittenWholeOrNotAtAll) {
     ::mkdir(folder.c_str(), 0755);
     const std::string pdf = folder + "/blatt.pdf";
     std::ofstream(pdf, std::ios::binary | std::ios::trunc) << "older sheet";
-    const struct {
-        const char* name;
-        std::string prefix;           // shell words before the program
-        std::string target;
-    } cases[] = {
-        {"a full device", "", "/dev/full"},
-        {"a folder that does not exist", "", folder + "/no-such-folder/blatt.pdf"},
-        {"a file-size limit", "ulimit -f 2; trap '' XFSZ; ", pdf},
-    };
-    for (const auto& c : cases) {
+    for (const UnwritableTarget& c : unwritable_targets(pdf, folder + "/no-such-folder/blatt.pdf")) {
         SCOPED_TRACE(c.name);
         const Outcome run = run_command("sh -c \"" + c.prefix + "exec '" + program_path() +
                                         "' --worksheet 11 1 --count 30 --seed 1 --pdf '" + c.target + "'\"");
