@@ -3,6 +3,8 @@
 
 #include "toolkit/toolkit.h"
 
+#include <vector>
+
 // ---- sound parameter file and cue variants
 void load_sound_parameters();
 // Writes the twelve counts to the parameter file; false (the old file as it was) when the file
@@ -31,6 +33,9 @@ void load_reward_picture(int n);
 void load_champion_picture(int n);
 void draw_picture(int x0, int y0, int w, int h);
 void draw_faded_picture(int x, int y, int w, int h);
+// The picture position each of count area positions shows when the picture is scaled by s to
+// cover the area: (int)(i · s), or -1 where that lies outside 0..limit − 1.
+std::vector<int> scaled_positions(int count, double s, int limit);
 void show_start_picture();
 void show_avatar(double share);
 void show_logo();

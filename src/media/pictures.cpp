@@ -1,9 +1,10 @@
 // Reward pictures, the champion picture, the avatar and the logo: read into the picture planes,
-// then drawn into their areas one pixel at a time.
+// then drawn into their areas pixel by pixel, row after row.
 #include "media/media.h"
 #include "shell/game_state.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -12,27 +13,16 @@ namespace {
 int stored_columns(int width) { return std::min(width, plane_columns); }
 int stored_rows(int height) { return std::min(height, plane_rows); }
 
-void store_pixel(PlanarImage& planes, int x, int y, unsigned colour) {
-    planes.red[x][y] = static_cast<unsigned char>(colour >> 16);
-    planes.green[x][y] = static_cast<unsigned char>(colour >> 8);
-    planes.blue[x][y] = static_cast<unsigned char>(colour);
-}
-
 int planes_colour(const PlanarImage& planes, int x, int y) {
     return rgb(planes.red[x][y], planes.green[x][y], planes.blue[x][y]);
 }
 
-void store_from_reader(PlanarImage& planes, const PictureReader& reader, int columns, int rows) {
-    for (int x = 0; x < columns; ++x)
-        for (int y = 0; y < rows; ++y) store_pixel(planes, x, y, picture_pixel(reader, x, y));
-}
-
-// Draws the planes unscaled at the top left of the current area.
+// Draws the planes unscaled at the top left of the current area, row after row.
 void draw_unscaled(const PlanarImage& planes, int width, int height) {
     const int columns = std::min(width, plane_columns);
     const int rows = std::min(height, plane_rows);
-    for (int x = 0; x < columns; ++x)
-        for (int y = 0; y < rows; ++y) set_pixel(x, y, planes_colour(planes, x, y));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) set_pixel(x, y, planes_colour(planes, x, y));
 }
 
 // The player's own picture of that number wins in any of the three formats.
@@ -50,9 +40,7 @@ bool open_reward_picture(PictureReader& reader, int n) {
 void store_image_buffer(PlanarImage& planes, int& width, int& height) {
     width = stored_columns(game.image_buffer.width);
     height = stored_rows(game.image_buffer.height);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            store_pixel(planes, x, y, static_cast<unsigned>(image_pixel(game.image_buffer, x, y)));
+    store_image_in_planes(game.image_buffer, planes, width, height);
 }
 
 int random_picture_number() {
@@ -73,8 +61,7 @@ void load_reward_picture(int n) {
     }
     game.picture_width = stored_columns(reader.width);
     game.picture_height = stored_rows(reader.height);
-    store_from_reader(game.picture_planes, reader, game.picture_width, game.picture_height);
-    close_picture(reader);
+    move_picture_into_planes(reader, game.picture_planes, game.picture_width, game.picture_height);
 }
 
 void load_champion_picture(int n) {
@@ -89,18 +76,23 @@ void draw_picture(int x0, int y0, int w, int h) {
     const int area_width = game.main_area_width;
     const int area_height = game.main_area_height;
     if (w <= 0 || h <= 0 || area_width <= 0 || area_height <= 0) return;
-    const int columns = std::min(w, plane_columns);
-    const int rows = std::min(h, plane_rows);
     const double s = std::min(static_cast<double>(w) / area_width, static_cast<double>(h) / area_height);
-    for (int i = 0; i < area_width; ++i) {
-        const int column = static_cast<int>(i * s);
-        if (column >= columns) continue;
-        for (int j = 0; j < area_height; ++j) {
-            const int row = static_cast<int>(j * s);
-            if (row >= rows) continue;
-            set_pixel(x0 + i, y0 + j, planes_colour(game.picture_planes, column, row));
-        }
+    const std::vector<int> columns = scaled_positions(area_width, s, std::min(w, plane_columns));
+    const std::vector<int> rows = scaled_positions(area_height, s, std::min(h, plane_rows));
+    for (int j = 0; j < area_height; ++j) {
+        if (rows[j] < 0) continue;
+        for (int i = 0; i < area_width; ++i)
+            if (columns[i] >= 0) set_pixel(x0 + i, y0 + j, planes_colour(game.picture_planes, columns[i], rows[j]));
     }
+}
+
+std::vector<int> scaled_positions(int count, double s, int limit) {
+    std::vector<int> positions(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const int position = static_cast<int>(i * s);
+        positions[static_cast<size_t>(i)] = position >= 0 && position < limit ? position : -1;
+    }
+    return positions;
 }
 
 void show_start_picture() {

@@ -69,9 +69,9 @@ void fill_seconds_per_task() {
 }
 
 void fill_picture_plane_tables() {
-    fill_column_tables(game.picture_planes);
-    fill_column_tables(game.ghost_planes);
-    fill_column_tables(game.avatar_planes);
+    attach_planes(game.picture_planes);
+    attach_planes(game.ghost_planes);
+    attach_planes(game.avatar_planes);
 }
 
 const AreaPlace area_places[9] = {

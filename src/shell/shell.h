@@ -19,7 +19,7 @@ void draw_status_captions();        // the captions of the four bar areas (also 
 // Start-up steps that tests and the preview reuse.
 void fill_task_tables();            // task_type_count, then task_table
 void fill_seconds_per_task();
-void fill_picture_plane_tables();   // the column tables of the three picture planes
+void fill_picture_plane_tables();   // the storage of the three picture planes
 void open_areas();                  // the nine areas at their places
 void set_main_area_geometry();      // main_area's origin in the window and its size
 int klasse_for_level(int level);    // school year 1..4

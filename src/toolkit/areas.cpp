@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -51,24 +53,25 @@ struct Area {
     int background = 0xffffff;         // 0xRRGGBB
     int font_id = 0;                   // 0: the default font
     QImage picture;                    // off-screen, every drawing call goes here
-    QImage shown;                      // what the widget paints; a copy made by show_area
+    QImage shown;                      // what the widget paints; show_area copies what changed
+    long changed_top = 0;              // rows of picture that may differ from shown: changed_top
+    long changed_bottom = 0;           // up to, not including, changed_bottom
     QPointer<AreaWidget> widget;       // null without a window
 };
 
-void AreaWidget::paintEvent(QPaintEvent*) {
+void AreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, area_->shown);
+    const QRect part = event->rect();
+    painter.drawImage(part.topLeft(), area_->shown, part);
 }
 
 std::vector<std::unique_ptr<Area>> areas;  // index: area id − 1
 Area* current_area = nullptr;
 
-// The drawing target in plain statics, so that set_pixel is one bounds check and one store.
+// The drawing target; its storage is in pixel_target, and target_area is the area it belongs
+// to (null for an image buffer), whose changed rows pixel_target gathers meanwhile.
 QImage* target = nullptr;
-uint32_t* target_bits = nullptr;
-size_t target_stride = 0;              // pixels per row of storage
-int target_width = 0;
-int target_height = 0;
+Area* target_area = nullptr;
 
 int pen_x = 0;
 int pen_y = 0;
@@ -93,20 +96,48 @@ void ensure_widget(Area& record) {
     record.widget->show();
 }
 
+constexpr long nothing_changed_top = LONG_MAX;
+
+void mark_changed(long& top, long& bottom, long from, long to) {
+    top = std::min(top, from);
+    bottom = std::max(bottom, to);
+}
+
+// The rows the pixel path saw change go to the area they belong to.
+void keep_target_changes() {
+    if (target_area)
+        mark_changed(target_area->changed_top, target_area->changed_bottom, pixel_target.changed_top,
+                     pixel_target.changed_bottom);
+    pixel_target.changed_top = nothing_changed_top;
+    pixel_target.changed_bottom = 0;
+}
+
+// Only the rows that changed since the last show are copied and painted again.
 void show_record(Area& record) {
-    if (record.shown.size() == record.picture.size() && !record.picture.isNull())
-        std::memcpy(record.shown.bits(), record.picture.constBits(),
-                    static_cast<size_t>(record.picture.sizeInBytes()));
-    else
-        record.shown = record.picture.copy();
+    if (&record == target_area) keep_target_changes();
+    const long top = std::max(record.changed_top, 0L);
+    const long bottom = std::min(record.changed_bottom, static_cast<long>(record.picture.height()));
+    record.changed_top = nothing_changed_top;
+    record.changed_bottom = 0;
     ensure_widget(record);
-    if (record.widget) record.widget->update();
+    if (record.shown.size() != record.picture.size() || record.picture.isNull()) {
+        record.shown = record.picture.copy();
+        if (record.widget) record.widget->update();
+        return;
+    }
+    if (top >= bottom) return;
+    const qsizetype row_bytes = record.picture.bytesPerLine();
+    std::memcpy(record.shown.bits() + top * row_bytes, record.picture.constBits() + top * row_bytes,
+                static_cast<size_t>((bottom - top) * row_bytes));
+    if (record.widget)
+        record.widget->update(QRect(0, static_cast<int>(top), record.picture.width(), static_cast<int>(bottom - top)));
 }
 
 // One row of the target from column x0 up to, not including, x1 (both already clipped).
 void fill_span(int y, int x0, int x1, int colour) {
     if (x0 >= x1) return;
-    std::fill_n(target_bits + static_cast<size_t>(y) * target_stride + x0, x1 - x0, opaque(colour));
+    std::fill_n(pixel_target.pixels + y * pixel_target.stride + x0, x1 - x0, opaque(colour));
+    mark_changed(pixel_target.changed_top, pixel_target.changed_bottom, y, y + 1L);
 }
 
 int clipped(int64_t value, int limit) {
@@ -128,19 +159,31 @@ QImage* drawing_target() {
     return target;
 }
 
+PixelTarget pixel_target;
+
 void set_drawing_target(QImage* image) {
+    keep_target_changes();
     target = image;
+    target_area = nullptr;
+    for (const std::unique_ptr<Area>& record : areas)
+        if (image && &record->picture == image) target_area = record.get();
     if (!image || image->isNull()) {
-        target_bits = nullptr;
-        target_stride = 0;
-        target_width = 0;
-        target_height = 0;
+        pixel_target.pixels = nullptr;
+        pixel_target.stride = 0;
+        pixel_target.width = 0;
+        pixel_target.height = 0;
         return;
     }
-    target_bits = reinterpret_cast<uint32_t*>(image->bits());  // detaches a shared picture once
-    target_stride = static_cast<size_t>(image->bytesPerLine()) / sizeof(uint32_t);
-    target_width = image->width();
-    target_height = image->height();
+    // bits() detaches a shared picture once
+    pixel_target.pixels = reinterpret_cast<unsigned*>(image->bits());
+    pixel_target.stride = image->bytesPerLine() / static_cast<long>(sizeof(unsigned));
+    pixel_target.width = image->width();
+    pixel_target.height = image->height();
+}
+
+void mark_rows_changed(long top, long bottom) {
+    mark_changed(pixel_target.changed_top, pixel_target.changed_bottom, std::max(top, 0L),
+                 std::min(bottom, pixel_target.height));
 }
 
 // A font chosen while no area is current is the one every area opened afterwards starts with
@@ -176,6 +219,8 @@ void open_area(DisplayArea& area, const char* keys, ...) {
     record->background = list.has_background ? list.background : 0xffffff;
     record->picture = QImage(std::max(list.xs, 0), std::max(list.ys, 0), QImage::Format_RGB32);
     record->picture.fill(opaque(record->background));
+    record->changed_top = 0;
+    record->changed_bottom = record->picture.height();
     current_area = record;
     set_drawing_target(&record->picture);
     show_record(*record);
@@ -198,31 +243,17 @@ void clear_area(int colour) {
     if (!target || target->isNull()) return;
     target->fill(opaque(colour));
     set_drawing_target(target);
+    mark_rows_changed(0, pixel_target.height);
 }
 
 // ---------------------------------------------------------------- pixels and shapes
-
-void set_pixel(int x, int y, int colour) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(target_width) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(target_height))
-        return;
-    target_bits[static_cast<size_t>(y) * target_stride + static_cast<unsigned>(x)] = opaque(colour);
-}
-
-int get_pixel(int x, int y) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(target_width) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(target_height))
-        return -1;
-    return static_cast<int>(target_bits[static_cast<size_t>(y) * target_stride + static_cast<unsigned>(x)] &
-                            0xffffffu);
-}
 
 void draw_line(int x1, int y1, int x2, int y2, int colour) {
     pen_x = x2;
     pen_y = y2;
     // A line wholly beside the target draws nothing, however long it is.
-    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= target_width && x2 >= target_width) ||
-        (y1 >= target_height && y2 >= target_height))
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= pixel_target.width && x2 >= pixel_target.width) ||
+        (y1 >= pixel_target.height && y2 >= pixel_target.height))
         return;
     int64_t x = x1, y = y1;
     const int64_t dx = std::abs(int64_t{x2} - x1), dy = -std::abs(int64_t{y2} - y1);
@@ -243,20 +274,20 @@ void line_to(int x, int y, int colour) {
 
 void fill_rect(int x, int y, int w, int h, int colour) {
     if (w <= 0 || h <= 0) return;
-    const int x0 = clipped(x, target_width), x1 = clipped(int64_t{x} + w, target_width);
-    const int y0 = clipped(y, target_height), y1 = clipped(int64_t{y} + h, target_height);
+    const int x0 = clipped(x, pixel_target.width), x1 = clipped(int64_t{x} + w, pixel_target.width);
+    const int y0 = clipped(y, pixel_target.height), y1 = clipped(int64_t{y} + h, pixel_target.height);
     for (int row = y0; row < y1; ++row) fill_span(row, x0, x1, colour);
 }
 
 void fill_disc(int x, int y, int r, int colour) {
     if (r < 0) return;
     const int64_t radius_squared = int64_t{r} * r;
-    const int y0 = clipped(int64_t{y} - r, target_height), y1 = clipped(int64_t{y} + r + 1, target_height);
+    const int y0 = clipped(int64_t{y} - r, pixel_target.height), y1 = clipped(int64_t{y} + r + 1, pixel_target.height);
     for (int row = y0; row < y1; ++row) {
         const int64_t dy = int64_t{row} - y;
         const int64_t half_width = whole_square_root(radius_squared - dy * dy);
-        fill_span(row, clipped(int64_t{x} - half_width, target_width),
-                  clipped(int64_t{x} + half_width + 1, target_width), colour);
+        fill_span(row, clipped(int64_t{x} - half_width, pixel_target.width),
+                  clipped(int64_t{x} + half_width + 1, pixel_target.width), colour);
     }
 }
 
@@ -342,6 +373,7 @@ bool save_area_png(const DisplayArea& area, const char* path) {
 }
 
 void reset_drawing() {
+    set_drawing_target(nullptr);
     for (const std::unique_ptr<Area>& record : areas) delete record->widget.data();
     areas.clear();
     current_area = nullptr;

@@ -140,6 +140,7 @@ void use_font_named(const char* desc) {
 void print_text(int x, int y, int colour, const char* text) {
     QImage* image = drawing_target();
     if (!image || image->isNull() || !text) return;
+    long changed_top = 0, changed_bottom = 0;
     {
         QPainter painter(image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -149,8 +150,12 @@ void print_text(int x, int y, int colour, const char* text) {
         const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i)
             painter.drawText(x, y + metrics.ascent() + static_cast<int>(i) * metrics.height(), lines[i]);
+        // The rows the glyphs may reach, with a line's height to spare above and below.
+        changed_top = long{y} - metrics.height();
+        changed_bottom = long{y} + (lines.size() + 1) * metrics.height();
     }
     set_drawing_target(image);  // the painter may have moved the picture's storage
+    mark_rows_changed(changed_top, changed_bottom);
 }
 
 void print_at(int x, int y, int colour, const char* format, ...) {

@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QString>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -196,6 +199,7 @@ struct OpenPicture {
     QImage image;                      // ARGB32, the decoded part
     const uint32_t* bits = nullptr;
     size_t stride = 0;                 // pixels per row of storage
+    bool opaque = false;               // RGB32: every alpha byte reads as 0xff
     bool in_use = false;               // a reader holds it; a free record is taken again
 };
 std::vector<std::unique_ptr<OpenPicture>> open_pictures;  // index: reader id − 1
@@ -250,7 +254,7 @@ bool load_image(ImageBuffer& buffer, const char* keys, ...) {
     QSize size;
     const QString path = QString::fromStdString(path_to_read(list.load, Lookup::both_folders));
     const bool loaded = !list.load.empty() && decode_picture(path, true, image, size) == Decoding::decoded;
-    record.image = loaded ? image.convertToFormat(QImage::Format_RGB32) : QImage();
+    record.image = loaded ? std::move(image).convertToFormat(QImage::Format_RGB32) : QImage();
     buffer.width = loaded ? size.width() : -1;
     buffer.height = loaded ? size.height() : -1;
     if (loaded || was_target) set_drawing_target(&record.image);
@@ -283,7 +287,11 @@ bool open_picture_file(PictureReader& reader, const std::string& path) {
         return false;
     }
     if (result == Decoding::decoded) {
-        record.image = image.convertToFormat(QImage::Format_ARGB32);
+        // RGB32 differs from ARGB32 only in that its alpha bytes need not be set; either is
+        // kept as decoded, so a large picture is not held twice.
+        record.opaque = image.format() == QImage::Format_RGB32;
+        const bool kept = record.opaque || image.format() == QImage::Format_ARGB32;
+        record.image = kept ? std::move(image) : std::move(image).convertToFormat(QImage::Format_ARGB32);
         record.bits = reinterpret_cast<const uint32_t*>(record.image.constBits());
         record.stride = static_cast<size_t>(record.image.bytesPerLine()) / sizeof(uint32_t);
     }
@@ -316,10 +324,68 @@ unsigned picture_pixel(const PictureReader& reader, int x, int y) {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(record->image.width()) ||
         static_cast<unsigned>(y) >= static_cast<unsigned>(record->image.height()))
         return 0;
-    return record->bits[static_cast<size_t>(y) * record->stride + static_cast<unsigned>(x)];
+    const uint32_t pixel = record->bits[static_cast<size_t>(y) * record->stride + static_cast<unsigned>(x)];
+    return record->opaque ? pixel | 0xff000000u : pixel;
 }
 
 void close_picture(PictureReader& reader) { release_picture_record(reader); }
+
+namespace {
+
+// Hands the whole memory pages among bytes [first, last) back to the system; they read as zero
+// afterwards. For a decoded picture whose rows are no longer needed.
+void give_up_pages(unsigned char* first, unsigned char* last) {
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(first) + page - 1) / page * page;
+    const uintptr_t to = reinterpret_cast<uintptr_t>(last) / page * page;
+    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+// Rows 0..rows − 1 of a picture part decoded_width × decoded_height into the planes, pixels
+// beyond that part set to outside. After each tile row of the planes, rows_done(rows stored).
+template <typename RowOf, typename RowsDone>
+void store_rows(PlanarImage& planes, int columns, int rows, int decoded_width, int decoded_height,
+                uint32_t outside, RowOf row_of, RowsDone rows_done) {
+    std::vector<uint32_t> padded;
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t* row = y < decoded_height ? row_of(y) : nullptr;
+        if (!row || decoded_width < columns) {
+            padded.assign(static_cast<size_t>(columns), outside);
+            if (row) std::copy(row, row + std::min(decoded_width, columns), padded.begin());
+            row = padded.data();
+        }
+        store_plane_row(planes, y, row, columns);
+        if ((y + 1) % plane_tiles::rows == 0) rows_done(y + 1);
+    }
+}
+
+}  // namespace
+
+void move_picture_into_planes(PictureReader& reader, PlanarImage& planes, int columns, int rows) {
+    OpenPicture* record = find_record(open_pictures, reader.id);
+    QImage* image = record && record->bits ? &record->image : nullptr;
+    const int width = image ? image->width() : 0;
+    const int height = image ? image->height() : 0;
+    unsigned char* bits = image ? image->bits() : nullptr;
+    const qsizetype row_bytes = image ? image->bytesPerLine() : 0;
+    store_rows(
+        planes, columns, rows, width, height, 0,
+        [&](int y) { return reinterpret_cast<const uint32_t*>(bits + y * row_bytes); },
+        [&](int stored) {
+            if (bits) give_up_pages(bits, bits + std::min(stored, height) * row_bytes);
+        });
+    close_picture(reader);
+}
+
+void store_image_in_planes(const ImageBuffer& buffer, PlanarImage& planes, int columns, int rows) {
+    const LoadedImage* record = find_record(loaded_images, buffer.id);
+    const QImage* image = record ? &record->image : nullptr;
+    const int width = image ? image->width() : 0;
+    const int height = image ? image->height() : 0;
+    // image_pixel reads -1 outside the picture: all three bytes 0xff.
+    store_rows(planes, columns, rows, width, height, 0xffffffffu,
+               [&](int y) { return reinterpret_cast<const uint32_t*>(image->constScanLine(y)); }, [](int) {});
+}
 
 int picture_reader_records() { return static_cast<int>(open_pictures.size()); }
 

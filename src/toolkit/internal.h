@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -10,6 +11,7 @@ class QPointF;
 class QFont;
 class QPlainTextEdit;
 class QImage;
+struct PlanarImage;
 class QByteArray;
 struct DisplayArea;
 
@@ -80,6 +82,9 @@ QImage* drawing_target();              // null when there is none
 // Makes image the drawing target (null: nothing is drawn). Call again after a QPainter has
 // drawn on the target, so the pixel fast path sees the picture's current storage.
 void set_drawing_target(QImage* image);
+// Rows top up to, not including, bottom of the drawing target were drawn on by other means
+// than the pixel path (a painter), so the next show copies them.
+void mark_rows_changed(long top, long bottom);
 int current_area_font();               // font id of the selected area; 0 for the default
 void set_current_area_font(int font_id);
 const QImage* area_picture(const DisplayArea& area);  // null for an area never opened
@@ -94,6 +99,10 @@ std::string path_to_read(const std::string& name, Lookup lookup);
 // Where a game file name is written: in the user's folder while the overlay is on.
 std::string path_to_write(const std::string& name, bool make_folders);
 void reset_user_folder();             // no overlay
+
+// ---- picture planes (planes.cpp)
+// count pixels 0xAARRGGBB into row y of the planes from column 0 on.
+void store_plane_row(PlanarImage& planes, int y, const uint32_t* pixels, int count);
 
 // ---- fonts (fonts.cpp)
 // The Qt font for a game font description ("arial28", "12x24", "Courier New,points=20,bold").

@@ -88,8 +88,8 @@ void select_area(const DisplayArea& area);
 void show_area(const DisplayArea& area);
 void show_current_area();
 void clear_area(int colour);
-void set_pixel(int x, int y, int colour);          // outside the target: ignored
-int get_pixel(int x, int y);                        // outside the target: -1
+inline void set_pixel(int x, int y, int colour);   // outside the target: ignored
+inline int get_pixel(int x, int y);                 // outside the target: -1
 void draw_line(int x1, int y1, int x2, int y2, int colour);  // both end points; pen to x2, y2
 void line_to(int x, int y, int colour);             // from the pen; pen moves there
 void fill_rect(int x, int y, int w, int h, int colour);
@@ -142,14 +142,57 @@ bool open_picture_in(Lookup lookup, PictureReader& reader, const char* path_form
 constexpr int plane_columns = 6000;
 constexpr int plane_rows = 4000;
 
-// Three byte planes addressed plane[x][y]. The storage behind the column tables is committed
-// by the system only where pixels are touched.
-struct PlanarImage {
-    unsigned char* red[plane_columns];
-    unsigned char* green[plane_columns];
-    unsigned char* blue[plane_columns];
+// A plane's bytes lie in tiles of 256 columns × 16 rows, one memory page each, tile after tile
+// along the rows: a picture commits memory in proportion to its own size, and each row of a
+// tile is contiguous, so rows are read and written in order.
+namespace plane_tiles {
+constexpr int column_bits = 8;
+constexpr int row_bits = 4;
+constexpr int columns = 1 << column_bits;
+constexpr int rows = 1 << row_bits;
+constexpr long bytes = long{columns} * rows;
+constexpr long across = (plane_columns + columns - 1) / columns;
+constexpr long down = (plane_rows + rows - 1) / rows;
+constexpr long plane_bytes = bytes * across * down;
+// Where pixel (x, y) lies in its plane.
+constexpr long offset(int x, int y) {
+    return ((y >> row_bits) * across + (x >> column_bits)) * bytes + ((y & (rows - 1)) << column_bits) +
+           (x & (columns - 1));
+}
+}  // namespace plane_tiles
+
+// Column x of a plane: column[y] is the byte of pixel (x, y).
+template <typename Byte>
+struct PlaneColumn {
+    Byte* bytes;
+    int x;
+    Byte& operator[](int y) const { return bytes[plane_tiles::offset(x, y)]; }
 };
-void fill_column_tables(PlanarImage& image);        // points column x at byte x·4000 of each plane
+
+// One byte plane of plane_columns × plane_rows, addressed plane[x][y].
+struct Plane {
+    unsigned char* bytes = nullptr;    // given by attach_planes
+    PlaneColumn<unsigned char> operator[](int x) { return {bytes, x}; }
+    PlaneColumn<const unsigned char> operator[](int x) const { return {bytes, x}; }
+};
+
+// Three byte planes addressed plane[x][y]. Their storage is committed by the system only where
+// pixels are written.
+struct PlanarImage {
+    Plane red;
+    Plane green;
+    Plane blue;
+};
+// Gives the image its three planes; again for the same image, the same planes with their pixels.
+void attach_planes(PlanarImage& image);
+
+// Pixels (x, y), x < columns, y < rows, of the open picture into the planes, row after row, as
+// picture_pixel reads them; the reader is closed, its pixels given up as they are stored, so a
+// large picture is never held twice. columns × rows lie within the planes.
+void move_picture_into_planes(PictureReader& reader, PlanarImage& planes, int columns, int rows);
+// Pixels (x, y), x < columns, y < rows, of the loaded buffer into the planes, row after row, as
+// image_pixel reads them. columns × rows lie within the planes.
+void store_image_in_planes(const ImageBuffer& buffer, PlanarImage& planes, int columns, int rows);
 
 // ---------------------------------------------------------------- files
 
@@ -208,3 +251,35 @@ const char* terminal_transcript();
 void clear_terminal_transcript();
 // Written whole or not at all: an older file of that name stays when the write fails.
 bool save_area_png(const DisplayArea& area, const char* path);
+
+// ---------------------------------------------------------------- the inline pixel path
+
+// The drawing target's storage, kept by the toolkit for set_pixel and get_pixel. Every size is
+// a long, so a pixel store never makes the compiler read them again.
+struct PixelTarget {
+    unsigned* pixels = nullptr;        // 0xffRRGGBB, row after row
+    long stride = 0;                   // pixels from one row to the next
+    long width = 0;
+    long height = 0;
+    long changed_top = 0;              // rows changed since the target was last shown or chosen:
+    long changed_bottom = 0;           // changed_top up to, not including, changed_bottom
+};
+extern PixelTarget pixel_target;
+
+inline void set_pixel(int x, int y, int colour) {
+    PixelTarget& target = pixel_target;
+    if (static_cast<unsigned long>(x) >= static_cast<unsigned long>(target.width) ||
+        static_cast<unsigned long>(y) >= static_cast<unsigned long>(target.height))
+        return;
+    target.pixels[y * target.stride + x] = 0xff000000u | (static_cast<unsigned>(colour) & 0xffffffu);
+    if (y < target.changed_top) target.changed_top = y;
+    if (y >= target.changed_bottom) target.changed_bottom = y + 1;
+}
+
+inline int get_pixel(int x, int y) {
+    const PixelTarget& target = pixel_target;
+    if (static_cast<unsigned long>(x) >= static_cast<unsigned long>(target.width) ||
+        static_cast<unsigned long>(y) >= static_cast<unsigned long>(target.height))
+        return -1;
+    return static_cast<int>(target.pixels[y * target.stride + x] & 0xffffffu);
+}

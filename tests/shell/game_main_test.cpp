@@ -104,8 +104,11 @@ TEST_F(GameMainTest, StartUpFillsTheTablesAndSettings) {
     EXPECT_EQ(game.box_count, 6);
     EXPECT_EQ(game.sound_on, 1);
     EXPECT_EQ(game.picture_count, 1);   // no parameter file beside the tests
-    EXPECT_NE(game.picture_planes.red[5999], nullptr);
-    EXPECT_EQ(game.avatar_planes.blue[1] - game.avatar_planes.blue[0], 4000);
+    for (const PlanarImage* planes : {&game.picture_planes, &game.ghost_planes, &game.avatar_planes}) {
+        EXPECT_NE(planes->red.bytes, nullptr);
+        EXPECT_NE(planes->green.bytes, planes->red.bytes);
+        EXPECT_NE(planes->blue.bytes, planes->green.bytes);
+    }
 }
 
 struct ToggleCase {
