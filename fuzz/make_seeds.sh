@@ -19,12 +19,15 @@ printf '40' >"$c/number.txt"
 printf '  -12\r+7\r' >"$c/two_lines.txt"
 printf '123\b\b9' >"$c/backspace.txt"
 printf '99999999999999999999\r\r- 5\rabc' >"$c/edge_lines.txt"
+# Past the 255 characters a line keeps: only 12345 of the last digits are typed.
+{ printf '0%.0s' $(seq 250); printf '12345678'; } >"$c/long_line.txt"
 
 c="$corpus/key_list"
 printf 'ZIFFLOR-MATHE-1-4 screen 1920x1080;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0' >"$c/window.txt"
 printf 'x=10,y=180,xs=1280,ys=720,backgroundcolor=white' >"$c/area.txt"
 printf 'ausgabegrafik1,load=champion/videob_3.bmp' >"$c/image.txt"
 printf 'ffff00' >"$c/colour.txt"
+printf ' Ausgabe , X = 12%% ,BGCOLOR= FFFFFF, load = Bilder/ein Bild.bmp ' >"$c/blanks.txt"
 
 c="$corpus/form_markup"
 printf '%s' ' Level: <updowncontrol=udStufe,min=1,max=12,start=1,xs=35> Stufe: <updowncontrol=udSchwierigkeit,min=1,max=3,start=1,xs=30> Anzahl Aufgaben: <updowncontrol=udAnzahlAufgaben,min=1,max= 24,start=12,xs=40>  <button=btEdit,Aufgabenauswahl?,xs=130>   <button=btStart,START,xs=70> <button=btEnde,ENDE,xs=70> <save=y1>   <button=btton,TON,xs=50>              <button=btparam,OPTIONEN,xs=90>' >"$c/control_bar.txt"

@@ -84,8 +84,10 @@ int64_t row_bytes(int64_t width, int bits_per_pixel) {
 // Truncated rows would be decoded as black without complaint; such a file counts as corrupt.
 bool rows_complete(const BmpLayout& layout) {
     if (!rows_uncompressed(layout)) return true;  // the decoder judges compressed rows itself
-    return layout.pixel_offset + row_bytes(layout.width, layout.bits_per_pixel) * layout.height <=
-           layout.file_size;
+    // Divided rather than multiplied: a forged width and height overflow even 64 bits.
+    const int64_t stride = row_bytes(layout.width, layout.bits_per_pixel);
+    const int64_t room = layout.file_size - layout.pixel_offset;
+    return stride > 0 && room >= 0 && layout.height <= room / stride;
 }
 
 // The top-left columns × rows of an uncompressed BMP as a BMP file of its own, read row by row.

@@ -373,9 +373,33 @@ std::vector<std::string> bad_input_files(const std::string& kind) {
     return files;
 }
 
+namespace {
+
+// A fresh temporary folder as the working folder for as long as it lives.
+struct ScratchFolder {
+    fs::path old_folder = fs::current_path();
+    fs::path folder;
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zifflor-bad-input-XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder = pattern;
+        if (!folder.empty()) fs::current_path(folder);
+    }
+    ~ScratchFolder() {
+        fs::current_path(old_folder);
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
+}  // namespace
+
 std::vector<std::string> replay_bad_input(const std::string& kind) {
     const BadInputFeed feed = bad_input_feed(kind);
     if (!feed) return {"no feed called " + kind};
+    const ScratchFolder scratch;
+    if (scratch.folder.empty()) return {"no scratch folder"};
     std::vector<std::string> failures;
     for (const std::string& file : bad_input_files(kind)) {
         std::ifstream in(file, std::ios::binary);

@@ -38,6 +38,6 @@ BadInputFeed bad_input_feed(const std::string& name);
 // Every file kept for a kind: its seeds (fuzz/corpus/<kind>/) and the inputs that once broke it
 // (fuzz/regressions/<kind>/), in name order.
 std::vector<std::string> bad_input_files(const std::string& kind);
-// Feeds each of them in turn; one line "file: what went wrong" for each that did not come
-// through sane. Run it in a scratch folder.
+// Feeds each of them in turn, in a scratch folder of its own; one line "file: what went wrong"
+// for each that did not come through sane.
 std::vector<std::string> replay_bad_input(const std::string& kind);

@@ -2,8 +2,6 @@
 // every input that once broke them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,26 +10,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class BadInput : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        testing_reset();
-        old_folder = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zifflor-bad-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(old_folder);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-        testing_reset();
-    }
-    fs::path old_folder;
-    fs::path folder;
+    void TearDown() override { testing_reset(); }
 };
 
 TEST_P(BadInput, EveryKeptInputComesThroughSane) {
