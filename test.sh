@@ -14,3 +14,10 @@ build_tree "$top/build-sanitize" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=OFF -DZIFFL
   -DZIFFLOR_MEDIA=OFF >/dev/null
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ZIFFLOR_SOAK_TASKS=280 \
   ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.")
+
+# The readers of outside input under libFuzzer (clang, AddressSanitizer, UBSan), each for a
+# bounded time from its seeds and every input that once broke it; then the executions of each.
+build_tree "$top/build-fuzz" -DZIFFLOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DZIFFLOR_WERROR=ON >/dev/null
+(cd "$top/build-fuzz" && ctest --output-on-failure -j "$(nproc)" -R "^fuzz\\." &&
+  awk '/ Testing: fuzz\./ { kind = $NF } /stat::number_of_executed_units/ { print kind ": " $2 " executions" }' \
+    Testing/Temporary/LastTest.log)
