@@ -3,20 +3,12 @@
 #include "shell/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
+#include "tasks/kinds.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the missing number
 // Difficulties 1 and 2 ask the same questions; only the ranges of a, b and c differ.
-
-// a + ? = a + b
-PRINTF_LIKE(5, 0)
-void missing_second_addend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a, a + b);
-}
 
 // ? + b = a + b
 PRINTF_LIKE(5, 0)
@@ -25,15 +17,6 @@ void missing_first_addend(int a_low, int a_high, int b_low, int b_high, const ch
     const int b = draw(b_low, b_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, b, a + b);
-}
-
-// a - ? = a - b
-PRINTF_LIKE(5, 0)
-void missing_subtrahend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a, a - b);
 }
 
 // ? - b = a - b

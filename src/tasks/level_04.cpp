@@ -3,38 +3,13 @@
 #include "shell/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
+#include "tasks/kinds.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the tables
-// The rows of one kind differ only in the ranges of a and b.
-
-// a * b = ??
-PRINTF_LIKE(5, 0)
-void product(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = a * b;
-    print_to("term", templ, a, b);
-}
-
-// a·b : b = ??
-PRINTF_LIKE(5, 0)
-void quotient(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = a;
-    print_to("term", templ, a * b, b);
-}
-
-// a·b : ?? = a
-PRINTF_LIKE(5, 0)
-void missing_divisor(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = b;
-    print_to("term", templ, a * b, a);
-}
+// The rows of one kind differ only in the ranges of a and b; the products, quotients and
+// missing divisors are the shared kinds.
 
 // ?? : a = b
 PRINTF_LIKE(5, 0)
