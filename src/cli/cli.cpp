@@ -1,6 +1,7 @@
 // The command line: help, version, the data folder, and the preview of one task type.
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -222,7 +223,7 @@ void append_real_row(std::string& out, const double* slots, int count) {
 
 std::string task_json(const char* question) {
     const int t = game.task_no;
-    const int boxes = game.box_count < 0 ? 0 : game.box_count > max_slots ? max_slots : game.box_count;
+    const int boxes = std::clamp(game.box_count, 0, max_slots);
     std::string out = "{\"question\":";
     append_json_string(out, question);
     out += ",\"lsg\":";
