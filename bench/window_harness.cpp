@@ -41,6 +41,8 @@ constexpr int main_area_width = 1280;
 constexpr int main_area_height = 720;
 constexpr int start_button_x = 494;            // the middle of "START" in the control bar
 constexpr int start_button_y = 16;
+constexpr int sound_button_x = 645;            // "TON" switches the sound off and on
+constexpr int sound_button_y = 16;
 constexpr int level_one_box_step = 120;        // box_width of a number panel
 constexpr int guessed_box = 3;                 // the middle box holds the solution most often
 
@@ -57,6 +59,12 @@ double now() {
 void sleep_seconds(double s) {
     timespec t{static_cast<time_t>(s), static_cast<long>((s - static_cast<time_t>(s)) * 1e9)};
     nanosleep(&t, nullptr);
+}
+
+double wall_clock() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 double median(std::vector<double> values) {
@@ -221,6 +229,17 @@ struct Figures {
     }
 };
 
+bool sound_off = false;                // --sound off: the game's cues are switched off first
+bool verbose = false;                  // --verbose yes: each click's wall-clock time on stderr
+
+// START, then the start picture (shown after a second) and the first task's panel.
+void start_run(Window window, Grab& main_area) {
+    const uint64_t before = main_area.hash(window);
+    click(window, start_button_x, start_button_y);
+    first_change(main_area, window, before, now(), 5);
+    wait_until_settled(main_area, window, now(), 1.5, launch_timeout);
+}
+
 // Clicks the guessed box of each task until enough right answers were timed: a right answer
 // changes the main area at once, a wrong one only after its solution has been shown.
 void time_right_answers(Window window, Figures& figures, int wanted) {
@@ -228,11 +247,14 @@ void time_right_answers(Window window, Figures& figures, int wanted) {
     const int box_x = main_area_x + panel_geometry::box_centre_x(guessed_box, level_one_box_step);
     const int box_y = main_area_y + panel_geometry::first_row_top + panel_geometry::box_height / 2;
     int timed = 0;
+    start_run(window, main_area);
     for (int attempt = 0; attempt < 12 * wanted && timed < wanted; ++attempt) {
         const uint64_t before = main_area.hash(window);
         const double clicked = now();
         click(window, box_x, box_y);
         const double changed = first_change(main_area, window, before, clicked, wrong_answer_limit);
+        if (verbose) std::fprintf(stderr, "click at %.6f: changed %.1f ms later\n", wall_clock() - (now() - clicked),
+                                  changed < 0 ? -1 : 1000 * (changed - clicked));
         if (changed >= 0) {
             const Settled settled = wait_until_settled(main_area, window, changed, 0.3, 5);
             figures.add("click_to_changed_screen_ms", 1000 * (changed - clicked));
@@ -241,12 +263,12 @@ void time_right_answers(Window window, Figures& figures, int wanted) {
         } else {
             // A wrong answer: the solution stands a while, then the next task comes; after the
             // run's last task START begins another.
-            const Settled next = wait_until_settled(main_area, window, now(), 1.0, 12);
-            if (!next.changed) click(window, start_button_x, start_button_y);
+            if (first_change(main_area, window, before, now(), 12) < 0) start_run(window, main_area);
         }
         wait_until_settled(main_area, window, now(), 0.5, 10);
     }
 }
+
 
 void measure(const std::string& program, const std::string& who, bool answer, double idle_seconds, int clicks,
              Figures& figures) {
@@ -274,9 +296,11 @@ void measure(const std::string& program, const std::string& who, bool answer, do
     sleep_seconds(idle_seconds);
     figures.add(who + "_idle_cpu_ms_per_10s", (cpu_nanoseconds(pid) - cpu_before) / 1e6 * 10 / idle_seconds);
     if (answer) {
-        Grab whole(0, 0, attributes.width, attributes.height);
-        click(window, start_button_x, start_button_y);
-        wait_until_settled(whole, window, now(), 1.5, launch_timeout);
+        if (sound_off) {
+            Grab whole(0, 0, attributes.width, attributes.height);
+            click(window, sound_button_x, sound_button_y);
+            wait_until_settled(whole, window, now(), 0.5, launch_timeout);
+        }
         time_right_answers(window, figures, clicks);
     }
     stop(pid);
@@ -296,6 +320,8 @@ int main(int argc, char** argv) {
         else if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--clicks") clicks = std::max(0, std::atoi(argv[i + 1]));
         else if (option == "--idle-seconds") idle_seconds = std::max(0.1, std::atof(argv[i + 1]));
+        else if (option == "--sound") sound_off = std::string(argv[i + 1]) == "off";
+        else if (option == "--verbose") verbose = std::string(argv[i + 1]) == "yes";
     }
     if (game_program.empty() || bare_program.empty()) {
         std::fprintf(stderr, "usage: window_harness --game PATH --bare PATH [--rounds N] [--clicks N] "

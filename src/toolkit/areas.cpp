@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,23 +54,58 @@ struct Area {
     int background = 0xffffff;         // 0xRRGGBB
     int font_id = 0;                   // 0: the default font
     QImage picture;                    // off-screen, every drawing call goes here
-    QImage shown;                      // what the widget paints; show_area copies what changed
-    long changed_top = 0;              // rows of picture that may differ from shown: changed_top
-    long changed_bottom = 0;           // up to, not including, changed_bottom
+    // What the screen shows of rows kept_top up to, not including, kept_bottom, which have been
+    // drawn on since the area was last shown; every other row is shown as the picture holds it.
+    // The picture's size, its pages committed only where rows were kept.
+    unsigned* kept = nullptr;
+    size_t kept_bytes = 0;
+    long kept_top = 0;
+    long kept_bottom = 0;
     QPointer<AreaWidget> widget;       // null without a window
+
+    Area() = default;
+    Area(const Area&) = delete;
+    Area& operator=(const Area&) = delete;
+    ~Area() { release_kept(); }
+    void release_kept() {
+        if (kept) munmap(kept, kept_bytes);
+        kept = nullptr;
+        kept_bytes = 0;
+        kept_top = kept_bottom = 0;
+    }
 };
+
+// Rows first up to, not including, last of the part of the widget to paint from image.
+void paint_rows(QPainter& painter, const QRect& part, const QImage& image, int first, int last) {
+    first = std::max(first, part.top());
+    last = std::min(last, part.bottom() + 1);
+    if (first >= last) return;
+    const QRect rows(part.left(), first, part.width(), last - first);
+    painter.drawImage(rows.topLeft(), image, rows);
+}
 
 void AreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect part = event->rect();
-    painter.drawImage(part.topLeft(), area_->shown, part);
+    const Area& area = *area_;
+    const QImage& picture = area.picture;
+    int top = static_cast<int>(std::clamp<long>(area.kept_top, 0, picture.height()));
+    int bottom = std::max(top, static_cast<int>(std::clamp<long>(area.kept_bottom, 0, picture.height())));
+    if (!area.kept) top = bottom = 0;
+    paint_rows(painter, part, picture, 0, top);
+    if (top < bottom) {
+        const QImage kept(reinterpret_cast<const uchar*>(area.kept), picture.width(), picture.height(),
+                          picture.bytesPerLine(), QImage::Format_RGB32);
+        paint_rows(painter, part, kept, top, bottom);
+    }
+    paint_rows(painter, part, picture, bottom, picture.height());
 }
 
 std::vector<std::unique_ptr<Area>> areas;  // index: area id − 1
 Area* current_area = nullptr;
 
 // The drawing target; its storage is in pixel_target, and target_area is the area it belongs
-// to (null for an image buffer), whose changed rows pixel_target gathers meanwhile.
+// to (null for an image buffer, which is never shown).
 QImage* target = nullptr;
 Area* target_area = nullptr;
 
@@ -96,48 +132,42 @@ void ensure_widget(Area& record) {
     record.widget->show();
 }
 
-constexpr long nothing_changed_top = LONG_MAX;
-
-void mark_changed(long& top, long& bottom, long from, long to) {
-    top = std::min(top, from);
-    bottom = std::max(bottom, to);
-}
-
-// The rows the pixel path saw change go to the area they belong to.
-void keep_target_changes() {
-    if (target_area)
-        mark_changed(target_area->changed_top, target_area->changed_bottom, pixel_target.changed_top,
-                     pixel_target.changed_bottom);
-    pixel_target.changed_top = nothing_changed_top;
-    pixel_target.changed_bottom = 0;
-}
-
-// Only the rows that changed since the last show are copied and painted again.
+// Whatever is drawn is shown only by show_area: the rows drawn on meanwhile have kept what the
+// screen shows of them, so now the screen takes them from the picture.
 void show_record(Area& record) {
-    if (&record == target_area) keep_target_changes();
-    const long top = std::max(record.changed_top, 0L);
-    const long bottom = std::min(record.changed_bottom, static_cast<long>(record.picture.height()));
-    record.changed_top = nothing_changed_top;
-    record.changed_bottom = 0;
     ensure_widget(record);
-    if (record.shown.size() != record.picture.size() || record.picture.isNull()) {
-        record.shown = record.picture.copy();
-        if (record.widget) record.widget->update();
-        return;
-    }
-    if (top >= bottom) return;
-    const qsizetype row_bytes = record.picture.bytesPerLine();
-    std::memcpy(record.shown.bits() + top * row_bytes, record.picture.constBits() + top * row_bytes,
-                static_cast<size_t>((bottom - top) * row_bytes));
-    if (record.widget)
+    const long top = std::max(record.kept_top, 0L);
+    const long bottom = std::min(record.kept_bottom, static_cast<long>(record.picture.height()));
+    record.kept_top = record.kept_bottom = 0;
+    if (&record == target_area) pixel_target.kept_top = pixel_target.kept_bottom = 0;
+    if (record.widget && top < bottom)
         record.widget->update(QRect(0, static_cast<int>(top), record.picture.width(), static_cast<int>(bottom - top)));
+}
+
+// Room for the rows of the area's picture that are kept aside, committed only where rows are.
+bool make_kept_rows(Area& record) {
+    const size_t bytes = static_cast<size_t>(record.picture.sizeInBytes());
+    if (record.kept && record.kept_bytes == bytes) return true;
+    record.release_kept();
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (block == MAP_FAILED) return false;
+    record.kept = static_cast<unsigned*>(block);
+    record.kept_bytes = bytes;
+    return true;
+}
+
+void keep_rows(Area& record, long first, long last) {
+    if (first >= last) return;
+    const size_t row_bytes = static_cast<size_t>(record.picture.bytesPerLine());
+    std::memcpy(reinterpret_cast<uchar*>(record.kept) + first * row_bytes,
+                record.picture.constBits() + first * row_bytes, (last - first) * row_bytes);
 }
 
 // One row of the target from column x0 up to, not including, x1 (both already clipped).
 void fill_span(int y, int x0, int x1, int colour) {
     if (x0 >= x1) return;
+    if (y < pixel_target.kept_top || y >= pixel_target.kept_bottom) keep_shown_rows(y, y + 1L);
     std::fill_n(pixel_target.pixels + y * pixel_target.stride + x0, x1 - x0, opaque(colour));
-    mark_changed(pixel_target.changed_top, pixel_target.changed_bottom, y, y + 1L);
 }
 
 int clipped(int64_t value, int limit) {
@@ -162,11 +192,13 @@ QImage* drawing_target() {
 PixelTarget pixel_target;
 
 void set_drawing_target(QImage* image) {
-    keep_target_changes();
     target = image;
     target_area = nullptr;
     for (const std::unique_ptr<Area>& record : areas)
         if (image && &record->picture == image) target_area = record.get();
+    // An image buffer is never shown: nothing of it is kept aside.
+    pixel_target.kept_top = target_area ? target_area->kept_top : LONG_MIN;
+    pixel_target.kept_bottom = target_area ? target_area->kept_bottom : LONG_MAX;
     if (!image || image->isNull()) {
         pixel_target.pixels = nullptr;
         pixel_target.stride = 0;
@@ -181,9 +213,26 @@ void set_drawing_target(QImage* image) {
     pixel_target.height = image->height();
 }
 
-void mark_rows_changed(long top, long bottom) {
-    mark_changed(pixel_target.changed_top, pixel_target.changed_bottom, std::max(top, 0L),
-                 std::min(bottom, pixel_target.height));
+void keep_shown_rows(long top, long bottom) {
+    top = std::max(top, 0L);
+    bottom = std::min(bottom, pixel_target.height);
+    Area* record = target_area;
+    if (!record || top >= bottom) return;
+    if (!record->widget) {
+        // Nothing is on the screen yet: a widget made later paints the area as shown then.
+        record->kept_top = LONG_MIN;
+        record->kept_bottom = LONG_MAX;
+    } else if (make_kept_rows(*record)) {
+        // The kept rows stay one run: the rows between have not been drawn on, so the
+        // picture still holds what the screen shows of them.
+        if (record->kept_top >= record->kept_bottom) record->kept_top = record->kept_bottom = top;
+        keep_rows(*record, top, record->kept_top);
+        keep_rows(*record, record->kept_bottom, bottom);
+        record->kept_top = std::min(record->kept_top, top);
+        record->kept_bottom = std::max(record->kept_bottom, bottom);
+    }
+    pixel_target.kept_top = record->kept_top;
+    pixel_target.kept_bottom = record->kept_bottom;
 }
 
 // A font chosen while no area is current is the one every area opened afterwards starts with
@@ -217,10 +266,10 @@ void open_area(DisplayArea& area, const char* keys, ...) {
     record->x = list.x;
     record->y = list.y;
     record->background = list.has_background ? list.background : 0xffffff;
+    record->release_kept();
     record->picture = QImage(std::max(list.xs, 0), std::max(list.ys, 0), QImage::Format_RGB32);
     record->picture.fill(opaque(record->background));
-    record->changed_top = 0;
-    record->changed_bottom = record->picture.height();
+    if (record->widget) record->widget->update();
     current_area = record;
     set_drawing_target(&record->picture);
     show_record(*record);
@@ -241,9 +290,9 @@ void show_current_area() {
 
 void clear_area(int colour) {
     if (!target || target->isNull()) return;
+    keep_shown_rows(0, pixel_target.height);
     target->fill(opaque(colour));
     set_drawing_target(target);
-    mark_rows_changed(0, pixel_target.height);
 }
 
 // ---------------------------------------------------------------- pixels and shapes

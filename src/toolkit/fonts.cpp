@@ -140,22 +140,21 @@ void use_font_named(const char* desc) {
 void print_text(int x, int y, int colour, const char* text) {
     QImage* image = drawing_target();
     if (!image || image->isNull() || !text) return;
-    long changed_top = 0, changed_bottom = 0;
+    const QFont font = font_by_id(current_area_font());
+    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    // The rows the glyphs may reach, with a line's height to spare above and below.
+    const int line_height = QFontMetrics(font, image).height();
+    keep_shown_rows(long{y} - line_height, long{y} + (lines.size() + 1) * line_height);
     {
         QPainter painter(image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font_by_id(current_area_font()));
+        painter.setFont(font);
         painter.setPen(QColor(static_cast<QRgb>(0xff000000u | (static_cast<unsigned>(colour) & 0xffffffu))));
         const QFontMetrics metrics = painter.fontMetrics();
-        const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i)
             painter.drawText(x, y + metrics.ascent() + static_cast<int>(i) * metrics.height(), lines[i]);
-        // The rows the glyphs may reach, with a line's height to spare above and below.
-        changed_top = long{y} - metrics.height();
-        changed_bottom = long{y} + (lines.size() + 1) * metrics.height();
     }
     set_drawing_target(image);  // the painter may have moved the picture's storage
-    mark_rows_changed(changed_top, changed_bottom);
 }
 
 void print_at(int x, int y, int colour, const char* format, ...) {

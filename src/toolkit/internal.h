@@ -82,9 +82,6 @@ QImage* drawing_target();              // null when there is none
 // Makes image the drawing target (null: nothing is drawn). Call again after a QPainter has
 // drawn on the target, so the pixel fast path sees the picture's current storage.
 void set_drawing_target(QImage* image);
-// Rows top up to, not including, bottom of the drawing target were drawn on by other means
-// than the pixel path (a painter), so the next show copies them.
-void mark_rows_changed(long top, long bottom);
 int current_area_font();               // font id of the selected area; 0 for the default
 void set_current_area_font(int font_id);
 const QImage* area_picture(const DisplayArea& area);  // null for an area never opened

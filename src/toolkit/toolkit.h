@@ -261,19 +261,21 @@ struct PixelTarget {
     long stride = 0;                   // pixels from one row to the next
     long width = 0;
     long height = 0;
-    long changed_top = 0;              // rows changed since the target was last shown or chosen:
-    long changed_bottom = 0;           // changed_top up to, not including, changed_bottom
+    long kept_top = 0;                 // rows kept_top up to, not including, kept_bottom: what the
+    long kept_bottom = 0;              // screen shows of them is kept aside, they may be drawn on
 };
 extern PixelTarget pixel_target;
+// Rows top up to, not including, bottom of the target are about to be drawn on: what the screen
+// shows of them is kept aside first, until the area is shown again.
+void keep_shown_rows(long top, long bottom);
 
 inline void set_pixel(int x, int y, int colour) {
     PixelTarget& target = pixel_target;
     if (static_cast<unsigned long>(x) >= static_cast<unsigned long>(target.width) ||
         static_cast<unsigned long>(y) >= static_cast<unsigned long>(target.height))
         return;
+    if (y < target.kept_top || y >= target.kept_bottom) keep_shown_rows(y, y + 1L);
     target.pixels[y * target.stride + x] = 0xff000000u | (static_cast<unsigned>(colour) & 0xffffffu);
-    if (y < target.changed_top) target.changed_top = y;
-    if (y >= target.changed_bottom) target.changed_bottom = y + 1;
 }
 
 inline int get_pixel(int x, int y) {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,6 +243,62 @@ TEST_F(AreasInWindow, DrawingBecomesVisibleOnlyWhenShown) {
     EXPECT_EQ(shown(5, 5), static_cast<unsigned>(red));
     show_current_area();
     EXPECT_EQ(shown(5, 5), 0x0000ffu);
+}
+
+// Between two shows the screen holds what was shown last, pixel for pixel, whatever is drawn
+// meanwhile and in whichever rows; a show brings every drawn row at once.
+TEST_F(AreasInWindow, TheScreenHoldsWhatWasLastShownUntilTheNextShow) {
+    QWidget* widget = nullptr;
+    for (QWidget* child : window_surface()->findChildren<QWidget*>())
+        if (child->geometry() == QRect(20, 30, 40, 20)) widget = child;
+    ASSERT_NE(widget, nullptr);
+    DisplayArea other;
+    open_area(other, "x=100,y=30,xs=30,ys=30,bgcolor=yellow");
+    select_area(area);
+    const auto picture_now = [&] {
+        std::vector<int> pixels;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) pixels.push_back(area_pixel(area, x, y));
+        return pixels;
+    };
+    const auto on_screen = [&] {
+        const QImage image = widget->grab().toImage();
+        std::vector<int> pixels;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) pixels.push_back(static_cast<int>(image.pixel(x, y) & 0xffffffu));
+        return pixels;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Step steps[] = {
+        {"rectangle in rows 2 to 5", [] { fill_rect(3, 2, 10, 4, red); }},
+        {"pixel far below", [] { set_pixel(30, 17, 0x00ff00); }},
+        {"text", [] { print_text(2, 4, 0x0000ff, "Ab\ncd"); }},
+        {"line across every row", [] { draw_line(0, 0, 39, 19, 0x123456); }},
+        {"another area between", [&] {
+             select_area(other);
+             fill_rect(0, 0, 30, 30, 0x654321);
+             select_area(area);
+             set_pixel(1, 10, 0xabcdef);
+         }},
+        {"disc", [] { fill_disc(20, 10, 6, 0x00ffff); }},
+        {"clear", [] { clear_area(0xff00ff); }},
+        {"pixel on top", [] { set_pixel(0, 0, 0x010203); }},
+    };
+    std::vector<int> shown = picture_now();
+    ASSERT_EQ(on_screen(), shown);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(steps[i].what);
+            steps[i].draw();
+            EXPECT_EQ(on_screen(), shown);
+            if ((i + round) % 2 == 0) continue;
+            show_area(area);
+            shown = picture_now();
+            EXPECT_EQ(on_screen(), shown);
+        }
 }
 
 }  // namespace
