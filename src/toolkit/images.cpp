@@ -152,9 +152,31 @@ bool layout_plausible(const BmpLayout& layout) {
            std::find(std::begin(depths), std::end(depths), layout.bits_per_pixel) != std::end(depths);
 }
 
+// The decoder a picture file's name asks for; empty when the name says none.
+QByteArray format_named_by(const QString& path) {
+    const QString name = path.toLower();
+    if (name.endsWith(QLatin1String(".bmp"))) return "bmp";
+    if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".jpeg"))) return "jpeg";
+    if (name.endsWith(QLatin1String(".png"))) return "png";
+    return {};
+}
+
+// A reader with the decoder the file's name asks for alone, so no other decoder is loaded to look
+// at the file; when that one cannot read it, the decoder is found from the content as ever.
+std::unique_ptr<QImageReader> reader_for(const QString& path, bool bmp_only) {
+    const QByteArray named = bmp_only ? QByteArray("bmp") : format_named_by(path);
+    if (!named.isEmpty()) {
+        auto reader = std::make_unique<QImageReader>(path, named);
+        reader->setAutoDetectImageFormat(false);
+        if (reader->canRead()) return reader;
+    }
+    return std::make_unique<QImageReader>(path, bmp_only ? QByteArray("bmp") : QByteArray());
+}
+
 // Reads the file's true size and decodes at most its top-left part that fits the planes.
 Decoding decode_picture(const QString& path, bool bmp_only, QImage& image, QSize& size) {
-    QImageReader reader(path, bmp_only ? QByteArray("bmp") : QByteArray());
+    const std::unique_ptr<QImageReader> reader_made = reader_for(path, bmp_only);
+    QImageReader& reader = *reader_made;
     // A second handle on the file, so the decoder's own position stays untouched.
     QFile file(path);
     BmpLayout layout;

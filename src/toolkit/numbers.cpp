@@ -31,10 +31,6 @@ int folded_into_range(int value) {
 
 }  // namespace
 
-int rgb(int r, int g, int b) {
-    return ((r & 0xff) << 16) | ((g & 0xff) << 8) | (b & 0xff);
-}
-
 int nearest_whole(double x) {
     if (std::isnan(x)) return 0;
     const double rounded = std::round(x);  // halves away from zero

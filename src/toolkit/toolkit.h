@@ -6,7 +6,8 @@
 
 // ---------------------------------------------------------------- numbers and colours
 
-int rgb(int r, int g, int b);          // 0xRRGGBB from the low 8 bits of each component
+// 0xRRGGBB from the low 8 bits of each component
+constexpr int rgb(int r, int g, int b) { return ((r & 0xff) << 16) | ((g & 0xff) << 8) | (b & 0xff); }
 int nearest_whole(double x);           // halves away from zero
 int game_rand();                       // the game's own generator, 0..32767 (never std::rand)
 void seed_random();                    // seeds game_rand() from the clock

@@ -112,6 +112,23 @@ TEST_F(PicturesTest, PictureBeyondThePlanesWarnsWaitsAndIsStoredClamped) {
     }
 }
 
+// The decoded rows are given back while they are stored: every row still arrives whole.
+TEST_F(PicturesTest, EveryPixelOfALoadedPictureReachesThePlanes) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{700, 300}, Case{257, 33}, Case{1, 17}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        testing_reset();
+        write_file("Bilder/videob_1.bmp", bmp_file(c.w, c.h, [](int x, int y) { return unsigned(pattern(x, y)); }));
+        load_reward_picture(1);
+        ASSERT_EQ(game.picture_width, c.w);
+        ASSERT_EQ(game.picture_height, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) ASSERT_EQ(plane_colour(game.picture_planes, x, y), pattern(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(PicturesTest, BufferedPicturesAreStoredClampedToThePlanes) {
     open_media_areas();
     write_file("champion/videob_2.bmp", plain_bmp(6001, 1, grey));
