@@ -7,9 +7,11 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Build, run time (sound back-ends, metric-compatible fonts, voice lines of the default media),
 # and test packages (the real-window test, screenshots, a private sound server for the player,
-# reading printed worksheets back, clang with libFuzzer for the fuzz programs).
+# reading printed worksheets back, clang with libFuzzer for the fuzz programs), and what cpack
+# needs to make the Debian package.
 packages=(
   cmake make g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev clang libclang-rt-dev
+  dpkg-dev file
   gstreamer1.0-plugins-good gstreamer1.0-alsa fonts-liberation2 fonts-dejavu-core espeak-ng
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils desktop-file-utils poppler-utils libx11-dev libxtst-dev
 )
