@@ -1,6 +1,9 @@
 // Candidate answers, the answer panel and the four picks.
 #pragma once
 
+// The slots of a candidate row and the boxes of a panel in use: box_count, within 0..max_slots.
+int boxes_in_use();
+
 // ---- candidate generators: work on the row of the current task_no
 void spread_candidates();
 void spread_candidates2();
@@ -38,6 +41,9 @@ void pick_figure(int task);
 void pick_decimal(int task);
 void pick_two_rows(int task);
 void check_two_values();
+// Whether two values, combined by Operant, give the task's lsg3: 1 or 0; -1 when Operant names
+// no operation.
+int pair_gives_target(int first, int second);
 
 // ---- a part of the main area kept aside while an answer is awaited
 void save_region(int x1, int x2, int y1, int y2);

@@ -8,12 +8,11 @@
 #include "answers/answers.h"
 #include "shell/game_state.h"
 
-namespace {
-
-// Slots 1..this of a row are in use; never more than a row holds.
-int slots_in_use() {
+int boxes_in_use() {
     return std::clamp(game.box_count, 0, max_slots);
 }
+
+namespace {
 
 // +1 for even slots, -1 for odd ones: the wrong answers alternate above and below.
 int slot_sign(int k) {
@@ -25,7 +24,7 @@ int slot_sign(int k) {
 template <typename Value>
 void spread_row(Value* row, Value solution) {
     const int h = game.candidate_shift;
-    for (int k = 2; k <= slots_in_use(); ++k) {
+    for (int k = 2; k <= boxes_in_use(); ++k) {
         const int s = slot_sign(k);
         Value c;
         if (solution <= 50) {
@@ -44,7 +43,7 @@ void spread_row(Value* row, Value solution) {
 // a pass finds nothing equal or the pass counter runs past 100.
 template <typename Value>
 void dedupe_row(Value* row, int spread) {
-    const int n = slots_in_use();
+    const int n = boxes_in_use();
     for (int counter = 1; counter <= 100; counter += game.box_count) {
         bool found_equal = false;
         for (int i = 1; i < n; ++i)
@@ -59,7 +58,7 @@ void dedupe_row(Value* row, int spread) {
 
 template <typename Value>
 void shuffle_row(Value* row) {
-    const int n = slots_in_use();
+    const int n = boxes_in_use();
     if (n < 1) return;
     for (int swaps = 0; swaps < n; ++swaps) {
         const int p = 1 + game_rand() % n;
@@ -69,7 +68,7 @@ void shuffle_row(Value* row) {
 }
 
 void sort_row(int* row) {
-    std::sort(row + 1, row + 1 + slots_in_use());
+    std::sort(row + 1, row + 1 + boxes_in_use());
 }
 
 // Distance between the scaled candidates, growing with the solution's size.
@@ -96,7 +95,7 @@ void step_candidates() {
     int* row = game.candidates[game.task_no];
     const int solution = game.lsg[game.task_no];
     const int h = game.candidate_shift;
-    for (int k = 2; k <= slots_in_use(); ++k) {
+    for (int k = 2; k <= boxes_in_use(); ++k) {
         int c = solution <= 50 ? solution + h + k - 1 : solution + 10 * h + 10 * k - 10;
         if (c <= 0) c = 2 * solution;
         row[k] = c;
@@ -106,18 +105,18 @@ void step_candidates() {
 void operator_candidates() {
     int* row = game.candidates[game.task_no];
     const int solution = game.lsg[game.task_no];
-    for (int k = 4; k <= slots_in_use(); ++k) row[k] = solution + game.candidate_shift + k - 1;
+    for (int k = 4; k <= boxes_in_use(); ++k) row[k] = solution + game.candidate_shift + k - 1;
 }
 
 void number_candidates() {
     int* row = game.candidates[game.task_no];
-    for (int k = 1; k <= slots_in_use(); ++k) row[k] = k;
+    for (int k = 1; k <= boxes_in_use(); ++k) row[k] = k;
 }
 
 void digit_candidates_real() {
     double* row = game.candidates_real[game.task_no];
     const double solution = game.lsg_real[game.task_no];
-    for (int k = 2; k <= slots_in_use(); ++k) {
+    for (int k = 2; k <= boxes_in_use(); ++k) {
         const int s = slot_sign(k);
         double c = solution + (k - 1) * s;
         if (c == row[1]) c = solution + k * s;
@@ -132,7 +131,7 @@ void scaled_candidates_real() {
     const double solution = game.lsg_real[game.task_no];
     const double m = scale_step(solution);
     row[1] = solution;
-    for (int k = 2; k <= slots_in_use(); ++k) row[k] = solution + m * k * slot_sign(k);
+    for (int k = 2; k <= boxes_in_use(); ++k) row[k] = solution + m * k * slot_sign(k);
 }
 
 void spread_candidates_real() {
@@ -144,7 +143,7 @@ void tenfold_candidates_real() {
     double* row = game.candidates_real[game.task_no];
     const double solution = game.lsg_real[game.task_no];
     const int h = game.candidate_shift;
-    for (int k = 2; k <= slots_in_use(); ++k) {
+    for (int k = 2; k <= boxes_in_use(); ++k) {
         const int s = slot_sign(k);
         double c;
         if (k == 2) {

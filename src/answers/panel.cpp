@@ -11,10 +11,6 @@
 
 namespace {
 
-int boxes_in_row() {
-    return std::clamp(game.box_count, 0, max_slots);
-}
-
 // A candidate number, right-aligned in four columns.
 void print_number(int x, int y, int colour, int value) {
     print_at(x, y, colour, "%4i", value);
@@ -28,7 +24,7 @@ void print_decimal(int x, int y, double value) {
 
 void draw_number_row(int y_box, int y_text, int colour, const int* row) {
     const int step = game.box_width;
-    for (int j = 1; j <= boxes_in_row(); ++j) {
+    for (int j = 1; j <= boxes_in_use(); ++j) {
         const int x = panel_geometry::box_left(j, step);
         draw_yellow_box(x, y_box, panel_geometry::box_width(step), panel_geometry::box_height);
         print_number(x, y_text, colour, row[j]);
@@ -38,7 +34,7 @@ void draw_number_row(int y_box, int y_text, int colour, const int* row) {
 void draw_decimal_row() {
     const int step = game.wide_box_width;
     const double* row = game.candidates_real[game.task_no];
-    for (int j = 1; j <= boxes_in_row(); ++j) {
+    for (int j = 1; j <= boxes_in_use(); ++j) {
         const int x = panel_geometry::box_left(j, step);
         draw_yellow_box(x, panel_geometry::first_row_top, panel_geometry::box_width(step),
                         panel_geometry::box_height);

@@ -137,23 +137,22 @@ void draw_run_picture() {
     draw_faded_picture(0, 0, game.picture_width, game.picture_height);
 }
 
-// Whether the two picks combined by Operant give lsg3; -1 when Operant names no operation.
+}  // namespace
+
 // Wide arithmetic keeps large picks from overflowing; a zero divisor has no quotient and so
 // never gives the value.
-int two_values_right() {
-    const std::int64_t a = game.tipp;
-    const std::int64_t b = game.tipp2;
+int pair_gives_target(int first, int second) {
+    const std::int64_t a = first;
+    const std::int64_t b = second;
     const std::int64_t wanted = game.lsg3[game.task_no];
     switch (game.Operant) {
-        case 1: return a + b == wanted;
-        case 2: return a - b == wanted;
-        case 3: return a * b == wanted;
-        case 4: return b != 0 && a / b == wanted;
+        case operation::sum: return a + b == wanted;
+        case operation::difference: return a - b == wanted;
+        case operation::product: return a * b == wanted;
+        case operation::quotient: return b != 0 && a / b == wanted;
         default: return -1;
     }
 }
-
-}  // namespace
 
 void pick_number(int task) {
     game.wait_stage = 0;
@@ -191,7 +190,7 @@ void pick_two_rows(int task) {
 // The pair is judged with its cue whether the sound is on or not.
 void check_two_values() {
     if (game.picks != 2) return;
-    const int right = two_values_right();
+    const int right = pair_gives_target(game.tipp, game.tipp2);
     if (right < 0) return;
     count_answer(right == 1, true);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/worksheet.h"
+#include "answers/answers.h"
 #include "media/media.h"
 #include "run/run.h"
 #include "shell/game_state.h"
@@ -223,7 +224,7 @@ void append_real_row(std::string& out, const double* slots, int count) {
 
 std::string task_json(const char* question) {
     const int t = game.task_no;
-    const int boxes = std::clamp(game.box_count, 0, max_slots);
+    const int boxes = boxes_in_use();
     std::string out = "{\"question\":";
     append_json_string(out, question);
     out += ",\"lsg\":";

@@ -201,7 +201,6 @@ bool figure_layout() {
            game.panel_layout == panel::angles_lines;
 }
 
-int boxes_in_row() { return std::clamp(game.box_count, 0, max_slots); }
 
 AreaPart row_box(int j, int step, int top) {
     return {panel_geometry::box_left(j, step), top, panel_geometry::box_width(step), panel_geometry::box_height};
@@ -214,13 +213,13 @@ AreaPart figure_box(int b) {
 
 std::vector<std::string> number_labels(const int* row) {
     std::vector<std::string> labels;
-    for (int j = 1; j <= boxes_in_row(); ++j) labels.push_back(std::to_string(row[j]));
+    for (int j = 1; j <= boxes_in_use(); ++j) labels.push_back(std::to_string(row[j]));
     return labels;
 }
 
 std::vector<std::string> decimal_labels() {
     std::vector<std::string> labels;
-    for (int j = 1; j <= boxes_in_row(); ++j) {
+    for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
         labels.push_back(joined(tidy_lines(text)));
@@ -253,14 +252,14 @@ std::vector<AreaPart> describe_boxes(SheetTask& task) {
     if (game.panel_layout != panel::numbers) return places;
     const bool decimal = game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole;
     const int step = decimal ? game.wide_box_width : game.box_width;
-    for (int j = 1; j <= boxes_in_row(); ++j) places.push_back(row_box(j, step, first_row_top));
+    for (int j = 1; j <= boxes_in_use(); ++j) places.push_back(row_box(j, step, first_row_top));
     switch (game.box_kind) {
         case boxes::plain:
         case boxes::box_numbers: task.box_rows.push_back(number_labels(game.candidates[t])); break;
         case boxes::decimals:
         case boxes::decimals_whole: task.box_rows.push_back(decimal_labels()); break;
         case boxes::two_rows:
-            for (int j = 1; j <= boxes_in_row(); ++j) places.push_back(row_box(j, step, second_row_top));
+            for (int j = 1; j <= boxes_in_use(); ++j) places.push_back(row_box(j, step, second_row_top));
             task.box_rows.push_back(number_labels(game.candidates[t]));
             task.box_rows.push_back(number_labels(game.candidates2[t]));
             task.row_captions = {"erste Zahl", "zweite Zahl"};

@@ -1,12 +1,15 @@
 // The counting figures of the top level: number labels, the die net, grids of unit squares,
 // right triangles over a grid and blocks of unit cubes. The grid, triangle and block routines
 // draw their own sizes and hand them back, so the task can count with them.
+#include "figures/figure_drawing.h"
 #include "figures/figures.h"
 #include "shell/game_state.h"
 #include "shell/palette.h"
 #include "shell/random_draw.h"
 
 namespace {
+
+using figure_drawing::draw_outline;
 
 using palette::black;
 using palette::blue;
@@ -21,44 +24,23 @@ void draw_cell_lines(int x, int y, int cell, int columns, int rows, int colour) 
         draw_line(x, y + cell * i, x + cell * columns, y + cell * i, colour);
 }
 
-// The four sides of a rectangle in the order top, left, right, bottom.
-void draw_top_side(int x, int y, int width, int, int colour) {
-    draw_line(x, y, x + width, y, colour);
-}
-void draw_left_side(int x, int y, int, int height, int colour) {
-    draw_line(x, y, x, y + height, colour);
-}
-void draw_right_side(int x, int y, int width, int height, int colour) {
-    draw_line(x + width, y, x + width, y + height, colour);
-}
-void draw_bottom_side(int x, int y, int width, int height, int colour) {
-    draw_line(x, y + height, x + width, y + height, colour);
-}
-
-void draw_border(int x, int y, int width, int height, int colour) {
-    draw_top_side(x, y, width, height, colour);
-    draw_left_side(x, y, width, height, colour);
-    draw_right_side(x, y, width, height, colour);
-    draw_bottom_side(x, y, width, height, colour);
-}
-
 // The black right triangle over a grid: two border sides as its legs, a diagonal of the whole
 // grid as its hypotenuse. The orientation says where the right angle is.
 void draw_triangle_over_grid(int x, int y, int width, int height, int orientation) {
     switch (orientation) {
         case 0:  // right angle at the top left
-            draw_top_side(x, y, width, height, black);
-            draw_left_side(x, y, width, height, black);
+            draw_line(x, y, x + width, y, black);
+            draw_line(x, y, x, y + height, black);
             draw_line(x + width, y, x, y + height, black);
             break;
         case 1:  // at the bottom left
-            draw_left_side(x, y, width, height, black);
-            draw_bottom_side(x, y, width, height, black);
+            draw_line(x, y, x, y + height, black);
+            draw_line(x, y + height, x + width, y + height, black);
             draw_line(x + width, y + height, x, y, black);
             break;
         default:  // at the bottom right
             draw_line(x, y + height, x + width, y, black);
-            draw_bottom_side(x, y, width, height, black);
+            draw_line(x, y + height, x + width, y + height, black);
             draw_line(x + width, y + height, x + width, y, black);
             break;
     }
@@ -66,7 +48,7 @@ void draw_triangle_over_grid(int x, int y, int width, int height, int orientatio
 
 GridSize draw_light_grid_with_triangle(int x, int y, int cell, GridSize size, int orientation) {
     draw_cell_lines(x, y, cell, size.columns, size.rows, light_blue);
-    draw_border(x, y, cell * size.columns, cell * size.rows, light_blue);
+    draw_outline(x, y, cell * size.columns, cell * size.rows, light_blue);
     draw_triangle_over_grid(x, y, cell * size.columns, cell * size.rows, orientation);
     return size;
 }

@@ -29,6 +29,14 @@ struct Segment {
     Vertex from, to;
 };
 
+// The outline of a width × height rectangle, its sides in the order top, left, right, bottom.
+inline void draw_outline(int x, int y, int width, int height, int colour) {
+    draw_line(x, y, x + width, y, colour);
+    draw_line(x, y, x, y + height, colour);
+    draw_line(x + width, y, x + width, y + height, colour);
+    draw_line(x, y + height, x + width, y + height, colour);
+}
+
 // Offset in pixels of k units of u, to the nearest whole pixel.
 inline int offset(double k, double u) { return nearest_whole(k * u); }
 

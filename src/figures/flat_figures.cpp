@@ -8,10 +8,7 @@ using namespace figure_drawing;
 // ---- outlines in whole pixels
 
 void draw_rectangle(int x, int y, int width, int height) {
-    draw_line(x, y, x + width, y, black);                    // top
-    draw_line(x, y, x, y + height, black);                   // left
-    draw_line(x + width, y, x + width, y + height, black);   // right
-    draw_line(x, y + height, x + width, y + height, black);  // bottom
+    draw_outline(x, y, width, height, black);
 }
 
 void draw_square(int x, int y, int side) {

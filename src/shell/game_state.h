@@ -30,6 +30,15 @@ constexpr int decimals_whole = 5;     // the same panel, set by level 10
 constexpr int box_numbers = 6;        // whole numbers printed in blue a little higher
 }  // namespace boxes
 
+// The operator box numbers "+", "-", "*", ":", and the same codes in Operant, which combines the
+// two picks of a two-value task.
+namespace operation {
+constexpr int sum = 1;
+constexpr int difference = 2;
+constexpr int product = 3;
+constexpr int quotient = 4;
+}  // namespace operation
+
 struct GameState {
     // ---- settings, read from the control bar at START and "Aufgabenauswahl?"
     int level;                        // 1..12, control udStufe ("Level:")

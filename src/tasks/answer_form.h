@@ -1,16 +1,8 @@
-// How the task types of several levels ask for their answer: the operation codes that name an
-// operator box and combine two picks, and the answer of two missing numbers.
+// How the task types of several levels ask for their answer: two missing numbers, or one
+// decimal number.
 #pragma once
 
 #include "shell/game_state.h"
-
-// The operator box numbers "+", "-", "*", ":", and the same codes in Operant.
-namespace operation {
-constexpr int sum = 1;
-constexpr int difference = 2;
-constexpr int product = 3;
-constexpr int quotient = 4;
-}  // namespace operation
 
 // One number to pick in each of two rows: first and second are one valid pair, and any pair
 // whose operation gives result is right.
@@ -21,4 +13,11 @@ inline void ask_two_numbers(int first, int second, int result, int operant) {
     game.lsg3[t] = result;
     game.box_kind = boxes::two_rows;
     game.Operant = operant;
+}
+
+// The solution and how many decimals its boxes show.
+inline void ask_decimal(double solution, int decimals) {
+    game.lsg_real[game.task_no] = solution;
+    game.box_kind = boxes::decimals;
+    game.decimals = decimals;
 }

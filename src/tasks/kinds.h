@@ -23,7 +23,7 @@ inline void missing_subtrahend(int a_low, int a_high, int b_low, int b_high, con
     print_to("term", templ, a, a - b);
 }
 
-// a * b = ??
+// a * b = ??, and ?? : a = b
 PRINTF_LIKE(5, 0)
 inline void product(int a_low, int a_high, int b_low, int b_high, const char* templ) {
     const int a = draw(a_low, a_high);

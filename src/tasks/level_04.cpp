@@ -5,20 +5,10 @@
 #include "tasks/draw.h"
 #include "tasks/kinds.h"
 
+// The rows of one kind differ only in the ranges of a and b and share its helper (tasks/kinds.h);
+// a missing dividend is drawn and stored as a product.
+
 namespace {
-
-// ---------------------------------------------------------------- the tables
-// The rows of one kind differ only in the ranges of a and b; the products, quotients and
-// missing divisors are the shared kinds.
-
-// ?? : a = b
-PRINTF_LIKE(5, 0)
-void missing_dividend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    game.lsg[game.task_no] = a * b;
-    print_to("term", templ, a, b);
-}
 
 // ---------------------------------------------------------------- difficulty 1
 
@@ -65,12 +55,12 @@ void task_4304() { missing_divisor(1, 7, 1, 7, "\n\n\n %d   :   ??  = %d "); }
 void task_4305() { missing_divisor(1, 5, 1, 10, "\n\n\n %d   :   ??  = %d "); }
 void task_4306() { missing_divisor(1, 10, 1, 5, "\n\n\n %d   :   ??  = %d "); }
 
-void task_4307() { missing_dividend(1, 4, 1, 4, "\n\n\n ??   :   %d  = %d "); }
-void task_4308() { missing_dividend(1, 5, 1, 5, "\n\n\n ??   :   %d  = %d "); }
-void task_4309() { missing_dividend(1, 6, 1, 6, "\n\n\n ??   :   %d  = %d "); }
-void task_4310() { missing_dividend(1, 7, 1, 7, "\n\n\n ??   :   %d  = %d "); }
-void task_4311() { missing_dividend(1, 5, 1, 10, "\n\n\n ??   :   %d  = %d "); }
-void task_4312() { missing_dividend(1, 10, 1, 5, "\n\n\n ??   :   %d  = %d "); }
+void task_4307() { product(1, 4, 1, 4, "\n\n\n ??   :   %d  = %d "); }
+void task_4308() { product(1, 5, 1, 5, "\n\n\n ??   :   %d  = %d "); }
+void task_4309() { product(1, 6, 1, 6, "\n\n\n ??   :   %d  = %d "); }
+void task_4310() { product(1, 7, 1, 7, "\n\n\n ??   :   %d  = %d "); }
+void task_4311() { product(1, 5, 1, 10, "\n\n\n ??   :   %d  = %d "); }
+void task_4312() { product(1, 10, 1, 5, "\n\n\n ??   :   %d  = %d "); }
 
 void task_4313() {
     const int a = draw(1, 7);

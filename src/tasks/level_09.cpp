@@ -2,16 +2,10 @@
 // converted between units. Every answer is picked among decimal boxes.
 #include "shell/game_state.h"
 #include "tasks/catalogue.h"
+#include "tasks/answer_form.h"
 #include "tasks/draw.h"
 
 namespace {
-
-// The solution and how many decimals its boxes show.
-void ask_decimal(double solution, int decimals) {
-    game.lsg_real[game.task_no] = solution;
-    game.box_kind = boxes::decimals;
-    game.decimals = decimals;
-}
 
 // Half steps: 0.5, 1.0, 1.5, … up to n halves.
 double halves(int n) { return 0.5 * draw(1, n); }

@@ -2,6 +2,7 @@
 // products, digits, primes, a die and a lottery wheel, and word problems and number sequences.
 #include "figures/figures.h"
 #include "shell/game_state.h"
+#include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 
@@ -401,9 +402,7 @@ void task_12316() {
     const double x = 0.25 * draw(2, 7);
     const double y = 0.25 * draw(2, 7);
     const double z = 0.25 * draw(2, 7);
-    game.lsg_real[game.task_no] = x + y + z;
-    game.box_kind = boxes::decimals;
-    game.decimals = 3;
+    ask_decimal(x + y + z, 3);
     print_to("term", "\n\n\nSika hat in ihrem Gefäß %2.3f Liter Apfelsaft,\nNanina hat %2.3f "
                      "Liter Mineralwasser und Rona\n%2.3f Liter Johannisbeersaft.\nWie viel "
                      "Liter Punsch können sie daraus machen?", x, y, z);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "answers/answers.h"
 #include "answers/panel_geometry.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
@@ -37,18 +38,9 @@ int other_box(int right_box, int boxes) {
     return right_box == 1 ? boxes : 1;
 }
 
-// Whether two picks, combined by the task's Operant, give its lsg3. Other pairs than the stored
+// Whether two picks give the task's lsg3 as the game judges them. Other pairs than the stored
 // one may give it too (22 : 3 = 7 as well as 21 : 3), so a wrong pick has to avoid them all.
-bool pair_gives_result(long long first, long long second) {
-    const long long wanted = game.lsg3[game.task_no];
-    switch (game.Operant) {
-        case 1: return first + second == wanted;
-        case 2: return first - second == wanted;
-        case 3: return first * second == wanted;
-        case 4: return second != 0 && first / second == wanted;
-        default: return false;
-    }
-}
+bool pair_gives_result(int first, int second) { return pair_gives_target(first, second) == 1; }
 
 // The box of a two-value task's pick: the row's solution, or for a wrong answer a value that
 // gives no right pair with the other row's value — its pick when made, else its solution,
