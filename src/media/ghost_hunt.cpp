@@ -63,19 +63,15 @@ int blended_pixel(const Hunt& hunt, int x, int y, int gx, int gy) {
 
 void draw_ghost(const Hunt& hunt) {
     const GhostClip clip = clip_ghost(hunt);
-    for (int gx = clip.first_x; gx < clip.end_x; ++gx)
-        for (int gy = clip.first_y; gy < clip.end_y; ++gy)
+    for (int gy = clip.first_y; gy < clip.end_y; ++gy)
+        for (int gx = clip.first_x; gx < clip.end_x; ++gx)
             set_pixel(hunt.x0 + gx, hunt.y0 + gy, blended_pixel(hunt, hunt.x0 + gx, hunt.y0 + gy, gx, gy));
 }
 
 void restore_background(const Hunt& hunt) {
     const GhostClip clip = clip_ghost(hunt);
-    const PlanarImage& back = game.picture_planes;
-    for (int gx = clip.first_x; gx < clip.end_x; ++gx)
-        for (int gy = clip.first_y; gy < clip.end_y; ++gy) {
-            const int x = hunt.x0 + gx, y = hunt.y0 + gy;
-            set_pixel(x, y, rgb(back.red[x][y], back.green[x][y], back.blue[x][y]));
-        }
+    draw_planes_part(game.picture_planes, hunt.x0 + clip.first_x, hunt.x0 + clip.end_x - 1,
+                     hunt.y0 + clip.first_y, hunt.y0 + clip.end_y - 1);
 }
 
 // A new ghost somewhere on the picture; later attempts keep it further from the top and bottom.
@@ -136,16 +132,7 @@ bool hunt_pass(Hunt& hunt) {
 
 void capture_main_area(int w, int h) {
     select_area(game.main_area);
-    const int columns = std::min(w, plane_columns);
-    const int rows = std::min(h, plane_rows);
-    PlanarImage& planes = game.picture_planes;
-    for (int x = 0; x < columns; ++x)
-        for (int y = 0; y < rows; ++y) {
-            const int c = get_pixel(x, y);
-            planes.red[x][y] = static_cast<unsigned char>(c >> 16);
-            planes.green[x][y] = static_cast<unsigned char>(c >> 8);
-            planes.blue[x][y] = static_cast<unsigned char>(c);
-        }
+    copy_area_to_planes(game.picture_planes, 0, w - 1, 0, h - 1);
 }
 
 void load_ghost_picture() {

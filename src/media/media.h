@@ -33,6 +33,10 @@ void load_reward_picture(int n);
 void load_champion_picture(int n);
 void draw_picture(int x0, int y0, int w, int h);
 void draw_faded_picture(int x, int y, int w, int h);
+// Columns x1..x2, rows y1..y2 (both ends included) of the current area into the planes, and
+// the same part of the planes back into the current area; only what lies inside the planes.
+void copy_area_to_planes(PlanarImage& planes, int x1, int x2, int y1, int y2);
+void draw_planes_part(const PlanarImage& planes, int x1, int x2, int y1, int y2);
 // The picture position each of count area positions shows when the picture is scaled by s to
 // cover the area: (int)(i · s), or -1 where that lies outside 0..limit − 1.
 std::vector<int> scaled_positions(int count, double s, int limit);

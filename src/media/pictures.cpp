@@ -17,12 +17,19 @@ int planes_colour(const PlanarImage& planes, int x, int y) {
     return rgb(planes.red[x][y], planes.green[x][y], planes.blue[x][y]);
 }
 
-// Draws the planes unscaled at the top left of the current area, row after row.
+// The part of columns x1..x2, rows y1..y2 that lies inside the planes.
+struct PlaneSpan {
+    int x_first, x_last, y_first, y_last;
+};
+
+PlaneSpan plane_span(int x1, int x2, int y1, int y2) {
+    return {std::max(x1, 0), std::min(x2, plane_columns - 1), std::max(y1, 0),
+            std::min(y2, plane_rows - 1)};
+}
+
+// Draws the planes unscaled at the top left of the current area.
 void draw_unscaled(const PlanarImage& planes, int width, int height) {
-    const int columns = std::min(width, plane_columns);
-    const int rows = std::min(height, plane_rows);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) set_pixel(x, y, planes_colour(planes, x, y));
+    draw_planes_part(planes, 0, width - 1, 0, height - 1);
 }
 
 // The player's own picture of that number wins in any of the three formats.
@@ -36,6 +43,23 @@ bool open_reward_picture(PictureReader& reader, int n) {
 }
 
 }  // namespace
+
+void copy_area_to_planes(PlanarImage& planes, int x1, int x2, int y1, int y2) {
+    const PlaneSpan span = plane_span(x1, x2, y1, y2);
+    for (int y = span.y_first; y <= span.y_last; ++y)
+        for (int x = span.x_first; x <= span.x_last; ++x) {
+            const int c = get_pixel(x, y);
+            planes.red[x][y] = static_cast<unsigned char>(c >> 16);
+            planes.green[x][y] = static_cast<unsigned char>(c >> 8);
+            planes.blue[x][y] = static_cast<unsigned char>(c);
+        }
+}
+
+void draw_planes_part(const PlanarImage& planes, int x1, int x2, int y1, int y2) {
+    const PlaneSpan span = plane_span(x1, x2, y1, y2);
+    for (int y = span.y_first; y <= span.y_last; ++y)
+        for (int x = span.x_first; x <= span.x_last; ++x) set_pixel(x, y, planes_colour(planes, x, y));
+}
 
 void store_image_buffer(PlanarImage& planes, int& width, int& height) {
     width = stored_columns(game.image_buffer.width);
