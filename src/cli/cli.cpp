@@ -21,6 +21,33 @@
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
+bool parse_whole(const char* first, const char* last, long long lo, long long hi, long long& value) {
+    if (first != last && *first == '+') ++first;
+    long long parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (first == last || result.ec != std::errc() || result.ptr != last || parsed < lo || parsed > hi)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool parse_whole(const char* text, long long lo, long long hi, long long& value) {
+    return parse_whole(text, text + std::strlen(text), lo, hi, value);
+}
+
+bool parse_whole_list(const char* list, int lo, int hi, std::vector<int>& values) {
+    values.clear();
+    for (const char* item = list;;) {
+        const char* end = std::strchr(item, ',');
+        if (end == nullptr) end = item + std::strlen(item);
+        long long value = 0;
+        if (!parse_whole(item, end, lo, hi, value)) return false;
+        values.push_back(static_cast<int>(value));
+        if (*end == '\0') return true;
+        item = end + 1;
+    }
+}
+
 namespace {
 
 constexpr int preview_task_count = 12;
@@ -41,19 +68,11 @@ struct CommandLine {
     std::string error;                // the one line printed for a malformed command line
 };
 
-// A whole decimal integer in lo..hi: optional sign, digits, nothing else.
-bool parse_int(const char* first, const char* last, int lo, int hi, int& value) {
-    if (first != last && *first == '+') ++first;
-    int parsed = 0;
-    const auto result = std::from_chars(first, last, parsed);
-    if (first == last || result.ec != std::errc() || result.ptr != last) return false;
-    if (parsed < lo || parsed > hi) return false;
-    value = parsed;
-    return true;
-}
-
 bool parse_int(const char* text, int lo, int hi, int& value) {
-    return parse_int(text, text + std::strlen(text), lo, hi, value);
+    long long parsed = 0;
+    if (!parse_whole(text, lo, hi, parsed)) return false;
+    value = static_cast<int>(parsed);
+    return true;
 }
 
 bool take_help(CommandLine& line, const char*) {
@@ -79,17 +98,7 @@ bool take_preview(CommandLine& line, const char* id) {
 // V1,V2,…: the generator's values, each 0..32767 as the generator itself yields them.
 bool take_random(CommandLine& line, const char* list) {
     line.preview_options = true;
-    line.random_values.clear();
-    const char* item = list;
-    for (;;) {
-        const char* end = std::strchr(item, ',');
-        if (end == nullptr) end = item + std::strlen(item);
-        int value = 0;
-        if (!parse_int(item, end, 0, 32767, value)) return false;
-        line.random_values.push_back(value);
-        if (*end == '\0') return true;
-        item = end + 1;
-    }
+    return parse_whole_list(list, 0, 32767, line.random_values);
 }
 
 bool take_task_no(CommandLine& line, const char* number) {
@@ -265,7 +274,7 @@ std::string task_json(const char* question) {
 void prepare_program(int task_id) {
     fill_picture_plane_tables();
     register_builtin_fonts();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    open_area_place(area_places[0]);
     use_font(load_font("arial28"));
     set_main_area_geometry();
     fill_task_tables();

@@ -1,5 +1,13 @@
-// The command line: --help, --version, --data, --preview.
+// The command line: --help, --version, --data, --preview, --worksheet.
 #pragma once
+
+#include <vector>
+
+// A whole decimal number in lo..hi: optional sign, digits, nothing else.
+bool parse_whole(const char* first, const char* last, long long lo, long long hi, long long& value);
+bool parse_whole(const char* text, long long lo, long long hi, long long& value);
+// V1,V2,…: whole numbers, each in lo..hi, separated by commas.
+bool parse_whole_list(const char* list, int lo, int hi, std::vector<int>& values);
 
 // Returns the exit code when the command line is handled here (help, version, preview, an
 // error), or -1 when the game should start.

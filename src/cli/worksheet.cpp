@@ -4,11 +4,9 @@
 #include "cli/worksheet.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "answers/answers.h"
@@ -42,58 +40,52 @@ struct WorksheetLine {
     std::string error;                // the one line printed for a malformed command line
 };
 
-// A whole decimal number in lo..hi: optional sign, digits, nothing else.
-bool read_number(const char* first, const char* last, long long lo, long long hi, long long& value) {
-    if (first != last && *first == '+') ++first;
-    long long parsed = 0;
-    const auto result = std::from_chars(first, last, parsed);
-    if (first == last || result.ec != std::errc() || result.ptr != last || parsed < lo || parsed > hi)
-        return false;
-    value = parsed;
+// What an option's value says; false when it is no whole number (its range is checked later).
+bool take_count(WorksheetLine& line, const char* value) {
+    long long number = 0;
+    if (!parse_whole(value, -1000000000, 1000000000, number)) return false;
+    line.count = static_cast<int>(number);
     return true;
 }
 
-bool read_number(const char* text, long long lo, long long hi, long long& value) {
-    return read_number(text, text + std::strlen(text), lo, hi, value);
+bool take_seed(WorksheetLine& line, const char* value) {
+    long long number = 0;
+    if (!parse_whole(value, 0, 4294967295LL, number)) return false;
+    line.seed = static_cast<unsigned>(number);
+    line.seed_given = true;
+    return true;
 }
 
 // 1,3,5: task numbers, each within what a task table can hold; checked against the catalogue later.
-bool read_types(const char* list, std::vector<int>& types) {
-    types.clear();
-    for (const char* item = list;;) {
-        const char* end = std::strchr(item, ',');
-        if (end == nullptr) end = item + std::strlen(item);
-        long long n = 0;
-        if (!read_number(item, end, 1, 99, n)) return false;
-        types.push_back(static_cast<int>(n));
-        if (*end == '\0') return true;
-        item = end + 1;
-    }
+bool take_types(WorksheetLine& line, const char* value) { return parse_whole_list(value, 1, 99, line.types); }
+
+bool take_pdf(WorksheetLine& line, const char* value) {
+    line.pdf_path = value;
+    return *value != '\0';
 }
 
-// What an option's value says; false when it is no whole number (its range is checked later).
-bool take_value(WorksheetLine& line, const std::string& option, const char* value) {
-    long long number = 0;
-    if (option == "--count") {
-        if (!read_number(value, -1000000000, 1000000000, number)) return false;
-        line.count = static_cast<int>(number);
-    } else if (option == "--seed") {
-        if (!read_number(value, 0, 4294967295LL, number)) return false;
-        line.seed = static_cast<unsigned>(number);
-        line.seed_given = true;
-    } else if (option == "--types") {
-        return read_types(value, line.types);
-    } else if (option == "--pdf") {
-        line.pdf_path = value;
-        return *value != '\0';
-    }
-    return true;
+// The options that take a value.
+struct ValueOption {
+    const char* name;
+    bool (*take)(WorksheetLine& line, const char* value);
+};
+constexpr ValueOption value_options[] = {
+    {"--count", take_count},
+    {"--seed", take_seed},
+    {"--types", take_types},
+    {"--pdf", take_pdf},
+};
+
+const ValueOption* find_value_option(const std::string& name) {
+    for (const ValueOption& option : value_options)
+        if (name == option.name) return &option;
+    return nullptr;
 }
 
 bool read_level_and_difficulty(WorksheetLine& line, int argc, char** argv, int& i) {
     long long level = 0, difficulty = 0;
-    if (i + 2 >= argc || !read_number(argv[i + 1], -1000000, 1000000, level) ||
-        !read_number(argv[i + 2], -1000000, 1000000, difficulty))
+    if (i + 2 >= argc || !parse_whole(argv[i + 1], -1000000, 1000000, level) ||
+        !parse_whole(argv[i + 2], -1000000, 1000000, difficulty))
         return false;
     line.level = static_cast<int>(level);
     line.difficulty = static_cast<int>(difficulty);
@@ -112,10 +104,10 @@ WorksheetLine parse_worksheet_line(int argc, char** argv) {
             named = true;
             if (!read_level_and_difficulty(line, argc, argv, i))
                 line.error = "--worksheet braucht LEVEL und STUFE als Zahlen, z. B. --worksheet 11 1";
-        } else if (option == "--count" || option == "--seed" || option == "--types" || option == "--pdf") {
+        } else if (const ValueOption* value_option = find_value_option(option)) {
             if (i + 1 >= argc)
                 line.error = option + " braucht einen Wert";
-            else if (!take_value(line, option, argv[++i]))
+            else if (!value_option->take(line, argv[++i]))
                 line.error = "ungültiger Wert für " + option + ": " + argv[i];
         } else {
             line.error = "unbekannte Option beim Arbeitsblatt: " + option;
@@ -305,7 +297,7 @@ std::string solution_text() {
     const int solution = game.lsg[game.task_no];
     if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
     clear_terminal_transcript();
-    if (!print_solution_line()) print_to("term", " LSG = %d ", solution);
+    print_solution_line();
     std::string text = joined(tidy_lines(terminal_transcript()));
     if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
     return text;

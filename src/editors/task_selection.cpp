@@ -2,14 +2,15 @@
 // main area; a click switches a type off, a second click on again. Nothing is saved.
 #include "editors/editors.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace {
 
 using namespace task_selection_geometry;
 
-constexpr int black = 0;
+using palette::black;
 
-int box_yellow() { return rgb(255, 255, 0); }
+int box_yellow() { return palette::yellow; }
 int box_grey() { return rgb(95, 95, 95); }
 int box_light_yellow() { return rgb(255, 255, 95); }
 
@@ -30,7 +31,7 @@ void draw_editor() {
     print_text(10, 10, black,
                "Bitte die Aufgabennummer durch Anklicken löschen.  Fehlerhaftes Anklicken durch "
                "nochmaliges Klicken rückgängig machen.");
-    fill_rect(ende_left, ende_top, ende_width, ende_height, rgb(255, 0, 0));
+    fill_rect(ende_left, ende_top, ende_width, ende_height, palette::red);
     print_text(ende_left + 12, ende_top + 2, black, "ENDE");
     for (int j = 1; j <= type_count(); ++j) {
         draw_box(j, box_yellow());
@@ -53,7 +54,7 @@ void toggle_box(int j) {
 }
 
 void close_editor() {
-    clear_area(rgb(255, 255, 255));
+    clear_area(palette::white);
     show_area(game.main_area);
     print_to("term", "\n Ende Editor \n");
 }

@@ -3,7 +3,6 @@
 #include "shell/game_state.h"
 
 #include <climits>
-#include <cstdio>
 
 namespace {
 
@@ -41,11 +40,9 @@ int decimal_at_start(const char* line) {
 // negative count keeps the remainder rule: count n draws 0 .. -n - 1.
 int draw_variant(int count) { return game_rand() % (count == 0 ? 1 : count); }
 
-// False as soon as a line does not reach the file whole.
-bool write_counts(TextFile* file) {
-    for (const int* count : counts_in_file_order)
-        if (file_print(file, "%i\n", *count) != std::snprintf(nullptr, 0, "%i\n", *count)) return false;
-    return true;
+// What does not reach the file shows when it is closed.
+void write_counts(TextFile* file) {
+    for (const int* count : counts_in_file_order) file_print(file, "%i\n", *count);
 }
 
 }  // namespace
@@ -68,8 +65,8 @@ bool save_sound_parameters() {
     if (!file_writable(parameter_path)) return false;
     TextFile* file = file_open(new_parameter_path, "w+b");
     if (!file) return false;
-    const bool written = write_counts(file);
-    if (file_close(file) && written && file_rename(new_parameter_path, parameter_path)) return true;
+    write_counts(file);
+    if (file_close(file) && file_rename(new_parameter_path, parameter_path)) return true;
     file_remove(new_parameter_path);
     return false;
 }

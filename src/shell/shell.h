@@ -21,6 +21,7 @@ void fill_task_tables();            // task_type_count, then task_table
 void fill_seconds_per_task();
 void fill_picture_plane_tables();   // the storage of the three picture planes
 void open_areas();                  // the nine areas at their places
+void open_area_place(const AreaPlace& place);   // one of them
 void set_main_area_geometry();      // main_area's origin in the window and its size
 int klasse_for_level(int level);    // school year 1..4
 int klasse_colour(int klasse);      // fill colour of klasse_area
