@@ -13,14 +13,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <sys/stat.h>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -325,6 +322,7 @@ void fill_rect(int x, int y, int w, int h, int colour) {
     if (w <= 0 || h <= 0) return;
     const int x0 = clipped(x, pixel_target.width), x1 = clipped(int64_t{x} + w, pixel_target.width);
     const int y0 = clipped(y, pixel_target.height), y1 = clipped(int64_t{y} + h, pixel_target.height);
+    if (x0 < x1 && y0 < y1) keep_shown_rows(y0, y1);
     for (int row = y0; row < y1; ++row) fill_span(row, x0, x1, colour);
 }
 
@@ -372,46 +370,6 @@ bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h) {
     return true;
 }
 
-namespace {
-
-// Every byte written, retrying short writes; false when the system refuses one (a full disk,
-// a file-size limit).
-bool write_all(int descriptor, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-}  // namespace
-
-// A device or pipe is written directly; a file through a temporary file beside it that
-// replaces the old one only once every byte is on the disk.
-bool write_whole_file(const std::string& path, const QByteArray& bytes) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
-        if (descriptor < 0) return false;
-        const bool written = write_all(descriptor, bytes.constData(), bytes.size());
-        return ::close(descriptor) == 0 && written;
-    }
-    std::string temporary = path + ".part-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool complete = ::fchmod(descriptor, 0666 & ~mask) == 0 &&
-                    write_all(descriptor, bytes.constData(), bytes.size()) && ::fsync(descriptor) == 0;
-    complete = ::close(descriptor) == 0 && complete;
-    complete = complete && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!complete) ::unlink(temporary.c_str());
-    return complete;
-}
-
 bool save_area_png(const DisplayArea& area, const char* path) {
     const Area* record = find_area(area);
     if (!record || record->picture.isNull() || !path || !*path) return false;
@@ -427,7 +385,6 @@ void reset_drawing() {
     areas.clear();
     current_area = nullptr;
     font_for_new_areas = 0;
-    set_drawing_target(nullptr);
     pen_x = 0;
     pen_y = 0;
     reset_images();

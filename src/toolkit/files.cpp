@@ -1,6 +1,9 @@
-// Small text files: the sound parameter file is read and written through these.
+// Small text files (the sound parameter file is read and written through these), and files
+// written whole or not at all.
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
+
+#include <QByteArray>
 
 #include <cerrno>
 #include <cstdio>
@@ -79,3 +82,43 @@ bool file_rename(const char* from, const char* to) {
 }
 
 bool file_remove(const char* name) { return name && std::remove(path_to_write(name, false).c_str()) == 0; }
+
+namespace {
+
+// Every byte written, retrying short writes; false when the system refuses one (a full disk,
+// a file-size limit).
+bool write_all(int descriptor, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A device or pipe is written directly; a file through a temporary file beside it that
+// replaces the old one only once every byte is on the disk.
+bool write_whole_file(const std::string& path, const QByteArray& bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
+        if (descriptor < 0) return false;
+        const bool written = write_all(descriptor, bytes.constData(), bytes.size());
+        return ::close(descriptor) == 0 && written;
+    }
+    std::string temporary = path + ".part-XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool complete = ::fchmod(descriptor, 0666 & ~mask) == 0 &&
+                    write_all(descriptor, bytes.constData(), bytes.size()) && ::fsync(descriptor) == 0;
+    complete = ::close(descriptor) == 0 && complete;
+    complete = complete && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!complete) ::unlink(temporary.c_str());
+    return complete;
+}

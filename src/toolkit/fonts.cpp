@@ -143,14 +143,14 @@ void print_text(int x, int y, int colour, const char* text) {
     const QFont font = font_by_id(current_area_font());
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     // The rows the glyphs may reach, with a line's height to spare above and below.
-    const int line_height = QFontMetrics(font, image).height();
+    const QFontMetrics metrics(font, image);
+    const int line_height = metrics.height();
     keep_shown_rows(long{y} - line_height, long{y} + (lines.size() + 1) * line_height);
     {
         QPainter painter(image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(QColor(static_cast<QRgb>(0xff000000u | (static_cast<unsigned>(colour) & 0xffffffu))));
-        const QFontMetrics metrics = painter.fontMetrics();
         for (qsizetype i = 0; i < lines.size(); ++i)
             painter.drawText(x, y + metrics.ascent() + static_cast<int>(i) * metrics.height(), lines[i]);
     }

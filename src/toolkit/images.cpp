@@ -297,7 +297,14 @@ int image_pixel(const ImageBuffer& buffer, int x, int y) {
 
 namespace {
 
-bool open_picture_file(PictureReader& reader, const std::string& path) {
+bool open_picture_v(Lookup lookup, PictureReader& reader, const char* path_format, va_list args) {
+    const std::string path = path_to_read(format_text(path_format, args), lookup);
+    if (path.empty()) {  // not in the player's folder: nothing to decode
+        release_picture_record(reader);
+        reader.width = -1;
+        reader.height = -1;
+        return false;
+    }
     OpenPicture& record = picture_record_for(reader);
     record = OpenPicture{};
     record.in_use = true;
@@ -329,17 +336,17 @@ bool open_picture_file(PictureReader& reader, const std::string& path) {
 bool open_picture(PictureReader& reader, const char* path_format, ...) {
     va_list args;
     va_start(args, path_format);
-    const std::string name = format_text(path_format, args);
+    const bool opened = open_picture_v(Lookup::both_folders, reader, path_format, args);
     va_end(args);
-    return open_picture_file(reader, path_to_read(name, Lookup::both_folders));
+    return opened;
 }
 
 bool open_picture_in(Lookup lookup, PictureReader& reader, const char* path_format, ...) {
     va_list args;
     va_start(args, path_format);
-    const std::string name = format_text(path_format, args);
+    const bool opened = open_picture_v(lookup, reader, path_format, args);
     va_end(args);
-    return open_picture_file(reader, path_to_read(name, lookup));
+    return opened;
 }
 
 unsigned picture_pixel(const PictureReader& reader, int x, int y) {

@@ -85,7 +85,7 @@ void set_drawing_target(QImage* image);
 int current_area_font();               // font id of the selected area; 0 for the default
 void set_current_area_font(int font_id);
 const QImage* area_picture(const DisplayArea& area);  // null for an area never opened
-// Written whole or not at all (areas.cpp); an older file of that name stays when the write fails.
+// Written whole or not at all (files.cpp); an older file of that name stays when the write fails.
 bool write_whole_file(const std::string& path, const QByteArray& bytes);
 
 // ---- the user's folder over the data folder (user_folder.cpp; Lookup is in toolkit.h)

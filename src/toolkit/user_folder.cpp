@@ -41,6 +41,7 @@ bool folder_writable(const char* folder) {
 }
 
 std::string path_to_read(const std::string& name, Lookup lookup) {
+    if (lookup == Lookup::data_folder) return name;
     const bool in_user_folder = overlaid(name) && is_regular_file(user_folder + "/" + name);
     switch (lookup) {
     case Lookup::user_folder:
