@@ -121,6 +121,8 @@ void prepare_main_area() {
     game = GameState{};
     fill_picture_plane_tables();
     set_main_area_geometry();
+    // In a window, as in the game: a show after each picture, and the rows drawn after it kept.
+    open_window("bench;,xs=1305,ys=915");
     open_area(game.main_area, "x=10,y=180,xs=%d,ys=%d,backgroundcolor=white", area_width, area_height);
     load_reward_picture(small_jpeg.number);
 }
@@ -129,6 +131,7 @@ void faded_picture(benchmark::State& state) {
     prepare_main_area();
     for (auto _ : state) {
         draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+        show_area(game.main_area);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * area_width * area_height);
@@ -139,6 +142,7 @@ void plain_picture(benchmark::State& state) {
     prepare_main_area();
     for (auto _ : state) {
         draw_picture(0, 0, game.picture_width, game.picture_height);
+        show_area(game.main_area);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * area_width * area_height);
