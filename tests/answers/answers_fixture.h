@@ -26,7 +26,7 @@ inline void reset_answer_game() {
 
 inline void open_main_area() {
     open_window("ZIFFLOR-MATHE-1-4 test;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0");
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    open_area_place(area_places[0]);
 }
 
 // Slots 1..values.size() of a row.

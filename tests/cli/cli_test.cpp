@@ -81,11 +81,7 @@ TEST_F(CommandLine, PreviewPictureIsWrittenWholeOrNotAtAll) {
     std::ofstream(png, std::ios::binary | std::ios::trunc) << "older picture";
     for (const UnwritableTarget& c : unwritable_targets(png, ::testing::TempDir() + "no-such-folder/x.png")) {
         SCOPED_TRACE(c.name);
-        const std::string command = "sh -c \"" + c.prefix + "exec '" + program_path() +
-                                    "' --preview 1201 --random 5,7 --png '" + c.target + "'\"";
-        const int status = std::system((command + " >/dev/null 2>&1").c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(run_program_into(c, "--preview 1201 --random 5,7 --png").exit_code, 1);
     }
     EXPECT_EQ(read_whole(png), "older picture");
     const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");

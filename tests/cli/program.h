@@ -67,3 +67,9 @@ inline std::vector<UnwritableTarget> unwritable_targets(const std::string& exist
         {"a file-size limit", "ulimit -f 1; trap '' XFSZ; ", existing},
     };
 }
+
+// The program with these arguments and then the target, under the target's shell words.
+inline Outcome run_program_into(const UnwritableTarget& target, const std::string& arguments) {
+    return run_command("sh -c \"" + target.prefix + "exec '" + program_path() + "' " + arguments + " '" +
+                       target.target + "'\"");
+}

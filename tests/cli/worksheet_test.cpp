@@ -516,8 +516,7 @@ TEST_F(Worksheet, ASheetIsWrittenWholeOrNotAtAll) {
     std::ofstream(pdf, std::ios::binary | std::ios::trunc) << "older sheet";
     for (const UnwritableTarget& c : unwritable_targets(pdf, folder + "/no-such-folder/blatt.pdf")) {
         SCOPED_TRACE(c.name);
-        const Outcome run = run_command("sh -c \"" + c.prefix + "exec '" + program_path() +
-                                        "' --worksheet 11 1 --count 30 --seed 1 --pdf '" + c.target + "'\"");
+        const Outcome run = run_program_into(c, "--worksheet 11 1 --count 30 --seed 1 --pdf");
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.err.find("konnte nicht geschrieben werden"), std::string::npos) << run.err;
     }

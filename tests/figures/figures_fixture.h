@@ -9,6 +9,7 @@
 
 #include "shell/game_state.h"
 #include "toolkit/testing.h"
+#include "shell/shell.h"
 
 namespace figure_test {
 
@@ -35,7 +36,7 @@ protected:
         testing_reset();
         game = GameState{};
         open_window("ZIFFLOR-MATHE-1-4 test;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0");
-        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+        open_area_place(area_places[0]);
     }
     // A fresh white area for the next drawing.
     void clear() {

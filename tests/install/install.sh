@@ -9,7 +9,8 @@ build="$1"
 artefacts="$2"
 mkdir -p "$artefacts"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# Write permission back first: a failed run leaves the installed media read-only.
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
 prefix="$work/prefix"
 
@@ -47,5 +48,4 @@ fi
 export prefix home work
 export as_player_words="${as_player[*]}"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/install_session.sh" "$artefacts"
-chmod -R u+w "$prefix" 2>/dev/null || true
 echo "install: files, desktop entry and icons in place; the installed program found its media and the player's own logo"

@@ -28,9 +28,9 @@ inline void reset_media_game() {
 
 inline void open_media_areas() {
     open_window("ZIFFLOR-MATHE-1-4 test;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0");
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
-    open_area(game.sound_area, "x=680,y=7,xs=40,ys=25,backgroundcolor=white");
-    open_area(game.avatar_area, "x=1160,y=7,xs=132,ys=162,backgroundcolor=white");
+    open_area_place(area_places[0]);
+    open_area_place(area_places[2]);
+    open_area_place(area_places[3]);
 }
 
 inline void write_file(const fs::path& path, const std::string& bytes) {

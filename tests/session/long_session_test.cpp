@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "media/media_fixture.h"
 #include "shell/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
@@ -34,33 +35,6 @@ int open_files() {
     return count;
 }
 
-void put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-}
-
-// A 24-bit BMP of one colour, rows padded to four bytes.
-void write_plain_bmp(const fs::path& path, int width, int height) {
-    const std::uint32_t row = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
-    std::string header = "BM";
-    put32(header, 54 + row * height);
-    put32(header, 0);
-    put32(header, 54);
-    put32(header, 40);
-    put32(header, width);
-    put32(header, height);
-    header += std::string("\x01\x00\x18\x00", 4);
-    put32(header, 0);
-    put32(header, row * height);
-    put32(header, 2835);
-    put32(header, 2835);
-    put32(header, 0);
-    put32(header, 0);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << header;
-    const std::string pixels(row, '\x60');
-    for (int y = 0; y < height; ++y) file << pixels;
-}
-
 class LongSession : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,7 +46,7 @@ protected:
         // Every reward picture is the large one.
         for (const auto& entry : fs::directory_iterator(media / "Bilder"))
             if (entry.path().filename().string().rfind("videob_", 0) == 0) fs::remove(entry.path());
-        write_plain_bmp(media / "Bilder/videob_1.bmp", 6000, 4000);
+        write_file(media / "Bilder/videob_1.bmp", plain_bmp(6000, 4000, 0x606060));
         std::ifstream in(media / "sound/soundparameter.txt");
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);

@@ -18,7 +18,7 @@ class Catalogue : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
-        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+        open_area_place(area_places[0]);
         fill_task_tables();
         fill_seconds_per_task();
         game.task_count = 12;

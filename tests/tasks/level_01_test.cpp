@@ -5,6 +5,7 @@
 
 #include "figures/figures.h"
 #include "tasks/task_case.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class Counters : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
-        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+        open_area_place(area_places[0]);
         game.task_count = 12;
         game.task_no = 1;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tasks/task_case.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(ZeroTimesZero, ItsSolutionIsAmongTheBoxes) {
     for (int shift_value = 0; shift_value < 12; ++shift_value) {
         SCOPED_TRACE(shift_value);
         testing_reset();
-        open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+        open_area_place(area_places[0]);
         game.task_count = 12;
         game.level = 6;
         game.difficulty = 1;

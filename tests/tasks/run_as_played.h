@@ -12,6 +12,7 @@
 #include "support/player.h"
 #include "tasks/task_case.h"
 #include "toolkit/testing.h"
+#include "shell/shell.h"
 
 // The run's presets, then the case of the level and difficulty for task number n, with these
 // draws first (the task's own, then the candidates' and the panel's), into slot task_no, in the
@@ -33,7 +34,7 @@ inline void make_as_the_run_does(int level, int difficulty, int n, const std::ve
 // The same from a fresh toolkit and a white main area, into the slot of the level tables.
 inline void prepare_as_the_run_does(int level, int difficulty, int n, const std::vector<int>& draws) {
     testing_reset();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    open_area_place(area_places[0]);
     make_as_the_run_does(level, difficulty, n, draws, case_task_no);
 }
 

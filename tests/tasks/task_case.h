@@ -14,6 +14,7 @@
 #include "shell/game_state.h"
 #include "tasks/tasks.h"
 #include "toolkit/testing.h"
+#include "shell/shell.h"
 
 struct TaskCase {
     int id;
@@ -38,7 +39,7 @@ constexpr int case_task_no = 3;
 // The run's presets, then the task type of the case.
 inline void make_task_case(const TaskCase& c) {
     testing_reset();
-    open_area(game.main_area, "x=10,y=180,xs=1280,ys=720,backgroundcolor=white");
+    open_area_place(area_places[0]);
     game.task_count = 12;
     game.right_count = 0;
     game.level = c.id / 1000;
