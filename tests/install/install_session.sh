@@ -3,6 +3,7 @@
 # folder without media, as the player, and reads the logo corner of its window.
 set -euo pipefail
 artefacts="$1"
+source "$(dirname "$0")/../window/window_lib.sh"
 fail() { echo "install: $*" >&2; kill "${pid:-0}" 2>/dev/null || true; exit 1; }
 
 # The player's programs reach this X server through a copy of its key they may read.
@@ -13,25 +14,15 @@ chmod 644 "$work/xauthority" 2>/dev/null || true
 # the avatar corner (1160, 7, 132 × 162), where the logo is shown.
 logo_colour() {
   local shot="$1"
-  (cd "$work/elsewhere" && exec env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" \
-     XAUTHORITY="$work/xauthority" DISPLAY="$DISPLAY" $as_player_words "$prefix/bin/zifflor") &
-  pid=$!
-  local window=""
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --name "^ZIFFLOR-MATHE-1-4 screen" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the installed program ended before its window appeared"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "the installed program showed no window within 30 seconds"
+  # shellcheck disable=SC2086
+  launch "^ZIFFLOR-MATHE-1-4 screen" env -C "$work/elsewhere" -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+    HOME="$home" XAUTHORITY="$work/xauthority" DISPLAY="$DISPLAY" $as_player_words "$prefix/bin/zifflor"
   sleep 1                               # the logo is the last step of start-up
   local program_pid
   program_pid=$(xdotool getwindowpid "$window" 2>/dev/null || pgrep -n -f "$prefix/bin/zifflor")
   data_folder=$(readlink "/proc/$program_pid/cwd")
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$artefacts/$shot" 2>/dev/null || true
-  colour=$(import -window root -crop "1x1+$((X + 1226))+$((Y + 88))" -depth 8 txt:- 2>/dev/null |
-           grep -o '#[0-9A-F]\{6\}' | head -n 1)
+  shot "$shot"
+  colour=$(pixel 1226 88)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }

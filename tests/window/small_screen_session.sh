@@ -12,18 +12,7 @@ args=()
 [ -d "$data" ] && args=(--data "$data")
 source "$(dirname "$0")/window_lib.sh"
 
-"$program" "${args[@]}" &
-pid=$!
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "^ZIFFLOR-MATHE-1-4 screen 1366x768$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled 'ZIFFLOR-MATHE-1-4 screen 1366x768' within 30 seconds"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$X
-top=$Y
+launch "^ZIFFLOR-MATHE-1-4 screen 1366x768$" "$program" "${args[@]}"
 width=$WIDTH
 height=$HEIGHT
 # Whole on the screen, smaller than the window, one scale both ways (to a pixel).

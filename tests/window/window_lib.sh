@@ -13,23 +13,31 @@ fail() { echo "real window: $*" >&2; shot failure.png; [ -n "$pid" ] && kill "$p
 shot() { import -window root "$artefacts/$1" 2>/dev/null || true; }
 keep() { shot "$1"; [ -s "$artefacts/$1" ] || fail "no picture $1 was kept"; }
 
-# start_game PROGRAM [ARGS…]: starts it and waits for its window (Qt makes a few helper
-# windows with the same title; the game's is the visible one) of the game's size.
-start_game() {
+# launch TITLE_PATTERN COMMAND [ARGS…]: starts it and waits for its window (Qt makes a few
+# helper windows with the same title; the game's is the visible one); sets pid, window, left,
+# top, WIDTH and HEIGHT.
+launch() {
+  local pattern="$1"
+  shift
   "$@" &
   pid=$!
   window=""
   for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --name "^ZIFFLOR-MATHE-1-4 screen " 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window titled 'ZIFFLOR-MATHE-1-4 screen …' within 30 seconds"
+  [ -n "$window" ] || fail "no window titled '$pattern' within 30 seconds"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" -eq 1305 ] && [ "$HEIGHT" -eq 915 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1305x915"
   left=$X
   top=$Y
+}
+
+# start_game PROGRAM [ARGS…]: the game in a window of its own size.
+start_game() {
+  launch "^ZIFFLOR-MATHE-1-4 screen " "$@"
+  [ "$WIDTH" -eq 1305 ] && [ "$HEIGHT" -eq 915 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1305x915"
 }
 
 # The colour (#RRGGBB) of the screen at window point x, y.
