@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 using Step = std::function<void()>;
 
@@ -28,10 +29,6 @@ inline void play_steps(std::vector<Step> steps) {
     game_main();
     set_idle_hook(nullptr);
     EXPECT_EQ(next, steps.size()) << "the program closed before every step ran";
-}
-
-inline bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
 }
 
 // A fresh game in a temporary working folder, as the media tests have it.

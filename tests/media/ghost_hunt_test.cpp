@@ -1,4 +1,5 @@
 #include "media_fixture.h"
+#include "support/text.h"
 
 #include <algorithm>
 #include <string>
@@ -55,12 +56,6 @@ void watch_hunt(HuntWatch& watch) {
 // Window point of main_area point (x, y).
 void pointer_to(int x, int y) { post_move(game.main_area_x + x, game.main_area_y + y); }
 void pointer_away() { post_move(0, 0); }
-
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 class GhostHuntTest : public MediaTest {
 protected:

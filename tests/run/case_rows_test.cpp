@@ -11,6 +11,7 @@
 #include "support/player.h"
 #include "tasks/stand_in.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ template <typename Value>
 bool holds(const std::vector<Value>& values, Value v) {
     return std::find(values.begin(), values.end(), v) != values.end();
 }
-
-bool said(const std::string& text) { return transcript().find(text) != std::string::npos; }
 
 TEST_F(CaseRowsTest, DecimalTasksOfLevelNineOfferDistinctDecimalsWithTheSolution) {
     for (unsigned seed = 1; seed <= 6; ++seed) {

@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr int yellow = 0xffff00;
 constexpr int white = 0xffffff;
 const char* const right_sound = "sound/RIGHT/right-0.wav";
 const char* const wrong_sound = "sound/WRONG/wrong-0.wav";
-
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 // A click into box j of the first (row 1) or second (row 2) row of number boxes.
 struct BoxClick {

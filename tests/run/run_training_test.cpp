@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ std::string format(const char* templ, ...) {
     std::vsnprintf(text, sizeof text, templ, args);
     va_end(args);
     return text;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
 }
 
 PlayerSession escaping(int level, int difficulty, int tasks) {

@@ -7,6 +7,7 @@
 #include "shell/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ Pixels grade_with(const std::vector<const char*>& texts) {
     fill_rect(0, 0, 40, 24, rgb(255, 255, 0));
     for (const char* text : texts) print_text(10, 5, 0, text);
     return pixels_of(reference, 40, 24);
-}
-
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 int sounds_under(const std::string& prefix) {

@@ -8,6 +8,7 @@
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
+#include "support/text.h"
 
 namespace {
 
@@ -58,12 +59,6 @@ int two_rows_box(bool second_row, bool right, int boxes) {
         if (!gives) return j;
     }
     return 1;
-}
-
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 void start_run(PlayerSession& session) {

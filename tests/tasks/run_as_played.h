@@ -13,6 +13,7 @@
 #include "tasks/task_case.h"
 #include "toolkit/testing.h"
 #include "shell/shell.h"
+#include "support/text.h"
 
 // The run's presets, then the case of the level and difficulty for task number n, with these
 // draws first (the task's own, then the candidates' and the panel's), into slot task_no, in the
@@ -48,10 +49,6 @@ inline PlayerSession answering_right(int level, int difficulty, int tasks) {
     session.task_count = tasks;
     session.before_start = [] { game.sound_on = -1; };
     return session;
-}
-
-inline bool said(const std::string& part) {
-    return transcript().find(part) != std::string::npos;
 }
 
 // Every task of the run offered its solution: each pick was right, and the run reached its end.
