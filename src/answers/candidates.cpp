@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "answers/answers.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 int boxes_in_use() {
     return std::clamp(game.box_count, 0, max_slots);

@@ -7,7 +7,7 @@
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
 #include "figures/figures.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace {
 

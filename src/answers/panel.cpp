@@ -6,8 +6,8 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

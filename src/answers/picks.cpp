@@ -5,8 +5,8 @@
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
 #include "media/media.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

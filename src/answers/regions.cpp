@@ -2,7 +2,7 @@
 // back.
 #include "answers/answers.h"
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 void save_region(int x1, int x2, int y1, int y2) {
     select_area(game.main_area);

@@ -16,7 +16,7 @@
 #include "answers/answers.h"
 #include "media/media.h"
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/worksheet.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 #include "toolkit/toolkit.h"
 
 namespace {

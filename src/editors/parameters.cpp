@@ -2,7 +2,7 @@
 // terminal, capped and saved to the sound parameter file.
 #include "editors/editors.h"
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The task-selection editor: one box per task type of the chosen level and difficulty in the
 // main area; a click switches a type off, a second click on again. Nothing is saved.
 #include "editors/editors.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

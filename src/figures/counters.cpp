@@ -1,7 +1,7 @@
 // The counters figure of the first sums and differences.
 #include "figures/figures.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

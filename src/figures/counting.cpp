@@ -3,9 +3,9 @@
 // draw their own sizes and hand them back, so the task can count with them.
 #include "figures/figure_drawing.h"
 #include "figures/figures.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
-#include "shell/random_draw.h"
+#include "state/game_state.h"
+#include "state/palette.h"
+#include "state/random_draw.h"
 
 namespace {
 

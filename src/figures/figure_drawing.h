@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "shell/palette.h"
+#include "state/palette.h"
 #include "toolkit/toolkit.h"
 
 namespace figure_drawing {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "figures/figures.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The sound cues and the sound switch. Whether a cue plays at all is its caller's decision.
 #include "media/media.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 #include <algorithm>
 #include <cstdarg>

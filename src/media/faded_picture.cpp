@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace {
 

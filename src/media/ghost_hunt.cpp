@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "media/media.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reward pictures, the champion picture, the avatar and the logo: read into the picture planes,
 // then drawn into their areas pixel by pixel, row after row.
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 #include <algorithm>
 #include <vector>

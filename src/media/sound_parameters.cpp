@@ -1,6 +1,6 @@
 // The sound parameter file and the cue variants drawn at every START.
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 // The training run: task after task of the chosen level and difficulty, until the run is
 // complete, the selection offers nothing, or too many answers were wrong.
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 // Chooses the task number of this task into current_task, among the enabled entries of the
 // level and difficulty. False (after the message and its wait) when there is none to choose.

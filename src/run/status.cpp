@@ -2,8 +2,8 @@
 // bars after it, and the outcome at the end.
 #include "media/media.h"
 #include "run/run.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
 

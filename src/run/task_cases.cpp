@@ -2,7 +2,7 @@
 // candidates, first panel) and how its answer is taken (pick, solution line).
 #include "answers/answers.h"
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/tasks.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "editors/editors.h"
 #include "media/media.h"
 #include "run/run.h"
-#include "shell/game_state.h"
-#include "shell/palette.h"
+#include "state/game_state.h"
+#include "state/palette.h"
 #include "shell/shell.h"
 
 // The control bar and the terminal below it; the two labels of the last line stand left of

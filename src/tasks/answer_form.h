@@ -2,7 +2,7 @@
 // decimal number.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 // One number to pick in each of two rows: first and second are one valid pair, and any pair
 // whose operation gives result is right.

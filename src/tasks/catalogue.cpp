@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/stand_in.h"
 #include "tasks/tasks.h"
 

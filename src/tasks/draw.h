@@ -1,7 +1,7 @@
 // What every level file of the catalogue shares: the one draw and the usual fix-ups.
 #pragma once
 
-#include "shell/random_draw.h"
+#include "state/random_draw.h"
 
 // Exchanges a and b when b is the larger, so the larger number is printed first.
 inline void larger_first(int& a, int& b) {

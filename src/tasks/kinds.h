@@ -2,7 +2,7 @@
 // b, drawn from the given ranges, the solution stored, the template printed.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/draw.h"
 
 // a + ?? = a + b

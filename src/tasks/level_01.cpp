@@ -1,7 +1,7 @@
 // The task types of level 1: sums up to 5 with counters, differences within 10, three-term
 // chains, double and half.
 #include "figures/figures.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 

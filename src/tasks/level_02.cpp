@@ -1,6 +1,6 @@
 // The task types of level 2: sums up to 28, differences within 30, three-term chains up to
 // 30, half of even numbers.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 

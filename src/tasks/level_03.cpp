@@ -1,6 +1,6 @@
 // The task types of level 3: the missing number in sums and differences up to 30 and up to 50,
 // short word problems and number sequences.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 #include "tasks/kinds.h"

@@ -1,6 +1,6 @@
 // The task types of level 4: repeated addition and the small times tables, division without
 // remainder, the missing divisor or dividend.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 #include "tasks/kinds.h"

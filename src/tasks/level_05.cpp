@@ -1,6 +1,6 @@
 // The task types of level 5: sums and differences up to 120, the missing addend or subtrahend,
 // in symbols and in words.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 #include "tasks/kinds.h"

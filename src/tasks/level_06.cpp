@@ -1,6 +1,6 @@
 // The task types of level 6: the times tables up to 10 · 10 and their divisions, repeated
 // addition, double and half, and short chains with multiplication first.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 #include "tasks/kinds.h"

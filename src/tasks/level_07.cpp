@@ -1,6 +1,6 @@
 // The task types of level 7: the missing operator, two missing numbers, and word problems with
 // money and counts, number sequences and figures laid with sticks.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"

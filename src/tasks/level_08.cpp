@@ -1,7 +1,7 @@
 // The task types of level 8: doubling, halving, a quarter and a third, comparing two numbers,
 // the four operations with multiples of 5, 10 and 50, the missing operator and two missing
 // numbers.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"

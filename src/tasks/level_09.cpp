@@ -1,6 +1,6 @@
 // The task types of level 9: lengths and masses given in two units and asked in one, and times
 // converted between units. Every answer is picked among decimal boxes.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/answer_form.h"
 #include "tasks/draw.h"

@@ -1,7 +1,7 @@
 // The task types of level 10: place value with numbers up to six digits, written sums and
 // differences of numbers built digit by digit, and multiplying and dividing by powers of ten and
 // by 2, 20, 200 and 2000. Every answer is a whole number picked among decimal boxes.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"
 

@@ -1,7 +1,7 @@
 // The task types of level 11, geometry: click the named flat shape, solid, angle or set of lines
 // among the six figures of the panel, and count the faces, corners and edges of a drawn solid.
 #include "figures/figures.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/catalogue.h"
 
 namespace {

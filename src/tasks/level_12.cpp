@@ -1,7 +1,7 @@
 // The task types of level 12: counting squares and cubes in a figure, puzzles with ages, sums,
 // products, digits, primes, a die and a lottery wheel, and word problems and number sequences.
 #include "figures/figures.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
 #include "tasks/draw.h"

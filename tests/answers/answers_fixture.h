@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "answers/answers.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
 

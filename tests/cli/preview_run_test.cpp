@@ -8,7 +8,7 @@
 
 #include "cli/program.h"
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"

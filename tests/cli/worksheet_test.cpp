@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/program.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "tasks/run_as_played.h"
 #include "toolkit/testing.h"

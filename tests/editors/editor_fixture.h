@@ -10,7 +10,7 @@
 
 #include "editors/editors.h"
 #include "media/media_fixture.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 #include "support/text.h"

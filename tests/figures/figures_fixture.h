@@ -7,7 +7,7 @@
 #include <functional>
 #include <span>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "toolkit/testing.h"
 #include "shell/shell.h"
 

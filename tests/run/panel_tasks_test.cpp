@@ -10,7 +10,7 @@
 #include "answers/answers_fixture.h"
 #include "answers/panel_geometry.h"
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 #include "support/text.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "media/media_fixture.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "answers/panel_geometry.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"

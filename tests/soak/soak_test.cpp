@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "answers/answers.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "media/media.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/keylist.h"
 #include "toolkit/testing.h"

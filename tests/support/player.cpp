@@ -5,7 +5,7 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
 #include "support/text.h"

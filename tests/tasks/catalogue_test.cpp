@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shell.h"
 #include "tasks/draw.h"
 #include "tasks/tasks.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/player.h"
 #include "tasks/task_case.h"
 #include "toolkit/testing.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "run/run.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tasks/tasks.h"
 #include "toolkit/testing.h"
 #include "shell/shell.h"

@@ -145,3 +145,20 @@ struct GameState {
 };
 
 extern GameState game;
+
+// Where start-up opens the nine drawing areas, in opening order; main_area first.
+struct AreaPlace {
+    DisplayArea GameState::*area;
+    const char* name;
+    int x, y, width, height;          // in window coordinates
+    const char* background;           // a key-list colour
+};
+extern const AreaPlace area_places[9];
+
+// The fixed tables, filled at start-up (and by tests and the preview).
+void fill_task_tables();            // task_type_count, then task_table
+void fill_seconds_per_task();
+void fill_picture_plane_tables();   // the storage of the three picture planes
+void set_main_area_geometry();      // main_area's origin in the window and its size
+int klasse_for_level(int level);    // school year 1..4
+int klasse_colour(int klasse);      // fill colour of klasse_area

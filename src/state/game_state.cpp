@@ -1,7 +1,5 @@
 // The one GameState instance and the fixed tables that start-up fills.
-#include "shell/game_state.h"
-
-#include "shell/shell.h"
+#include "state/game_state.h"
 
 GameState game;
 
