@@ -5,7 +5,7 @@
 #include "figures/figures.h"
 #include "state/game_state.h"
 #include "state/palette.h"
-#include "state/random_draw.h"
+#include "state/random_range.h"
 
 namespace {
 
@@ -67,31 +67,31 @@ void draw_cube_net(int x, int y, int side) {
 }
 
 GridSize draw_grid_rectangle(int x, int y, int cell) {
-    const int columns = draw(1, 9);
-    const int rows = draw(1, 9);
+    const int columns = random_in(1, 9);
+    const int rows = random_in(1, 9);
     draw_cell_lines(x, y, cell, columns, rows, blue);
     draw_rectangle(x, y, cell * columns, cell * rows);
     return {columns, rows};
 }
 
 GridSize draw_grid_square_triangle(int x, int y, int cell) {
-    const int columns = 2 * draw(1, 4);
-    const int orientation = draw(0, 2);
+    const int columns = 2 * random_in(1, 4);
+    const int orientation = random_in(0, 2);
     return draw_light_grid_with_triangle(x, y, cell, {columns, columns}, orientation);
 }
 
 GridSize draw_grid_rectangle_triangle(int x, int y, int cell) {
-    const int columns = 2 * draw(1, 4);
-    const int rows = draw(2, 9);
-    const int orientation = draw(0, 2);
+    const int columns = 2 * random_in(1, 4);
+    const int rows = random_in(2, 9);
+    const int orientation = random_in(0, 2);
     return draw_light_grid_with_triangle(x, y, cell, {columns, rows}, orientation);
 }
 
 // Oblique view: the depth goes up and to the right at half scale.
 BlockSize draw_cube_block(int x, int y, int cell) {
-    const int columns = draw(2, 6);
-    const int rows = draw(2, 6);
-    const int layers = draw(1, 3);
+    const int columns = random_in(2, 6);
+    const int rows = random_in(2, 6);
+    const int layers = random_in(1, 3);
     const int width = cell * columns;
     const int height = cell * rows;
     const int depth = cell * layers / 2;

@@ -35,6 +35,11 @@ const TaskTypeRow* find_task_type(int task_id) {
 
 bool task_type_exists(int task_id) { return find_task_type(task_id) != nullptr; }
 
+WrongBoxes wrong_boxes_of(int task_id) {
+    const TaskTypeRow* row = find_task_type(task_id);
+    return row == nullptr ? WrongBoxes::as_level : row->wrong_boxes;
+}
+
 void generate_task(int task_id) {
     game.success_ratio =
         game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count;
@@ -44,13 +49,17 @@ void generate_task(int task_id) {
     row->make();
 }
 
+// A stand-in takes the place of the make step alone: the rest of a catalogue row stays.
 void put_stand_in_task_type(int id, TaskTypeFunction make) {
     for (TaskTypeRow& row : stand_ins)
         if (row.id == id) {
             row.make = make;
             return;
         }
-    stand_ins.push_back({id, make});
+    const TaskTypeRow* real = find_task_type(id);
+    TaskTypeRow row = real != nullptr ? *real : TaskTypeRow{id, make};
+    row.make = make;
+    stand_ins.push_back(row);
 }
 
 void clear_stand_in_task_types() { stand_ins.clear(); }

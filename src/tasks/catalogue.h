@@ -5,9 +5,16 @@
 
 using TaskTypeFunction = void (*)();
 
+// Where the wrong boxes of a task type come from, when not from its level's answer step.
+enum class WrongBoxes : unsigned char {
+    as_level,               // the answer step of the level and difficulty decides
+    neighbouring_digits,    // the solution is one digit: the digits around it
+};
+
 struct TaskTypeRow {
     int id;                           // TaskId = level·1000 + difficulty·100 + task number
     TaskTypeFunction make;            // draws, stores the solution, prints the question
+    WrongBoxes wrong_boxes = WrongBoxes::as_level;
 };
 
 // Every level file checks at compile time that its rows are ascending, unique, of its own level,

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 // a + ?? = a + b
 PRINTF_LIKE(5, 0)
 inline void missing_second_addend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, a + b);
 }
@@ -17,8 +17,8 @@ inline void missing_second_addend(int a_low, int a_high, int b_low, int b_high, 
 // a - ?? = a - b
 PRINTF_LIKE(5, 0)
 inline void missing_subtrahend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, a - b);
 }
@@ -26,8 +26,8 @@ inline void missing_subtrahend(int a_low, int a_high, int b_low, int b_high, con
 // a * b = ??, and ?? : a = b
 PRINTF_LIKE(5, 0)
 inline void product(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a * b;
     print_to("term", templ, a, b);
 }
@@ -35,8 +35,8 @@ inline void product(int a_low, int a_high, int b_low, int b_high, const char* te
 // a·b : b = ??
 PRINTF_LIKE(5, 0)
 inline void quotient(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, a * b, b);
 }
@@ -44,8 +44,8 @@ inline void quotient(int a_low, int a_high, int b_low, int b_high, const char* t
 // a·b : ?? = a
 PRINTF_LIKE(5, 0)
 inline void missing_divisor(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a * b, a);
 }

@@ -3,31 +3,31 @@
 #include "figures/figures.h"
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
 // ---------------------------------------------------------------- difficulty 1
 
 void task_1101() {
-    const int a = draw(1, 3);
-    const int b = draw(1, 3);
+    const int a = random_in(1, 3);
+    const int b = random_in(1, 3);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
     draw_counter_rows(b, a, 1);
 }
 
 void task_1102() {
-    const int a = draw(0, 3);
-    const int b = draw(1, 3);
+    const int a = random_in(0, 3);
+    const int b = random_in(1, 3);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
     draw_counter_rows(b, a, 1);
 }
 
 void task_1103() {
-    const int a = draw(1, 5);
-    const int b = draw(1, 5);
+    const int a = random_in(1, 5);
+    const int b = random_in(1, 5);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
     draw_counter_rows(b, a, 1);
@@ -36,32 +36,32 @@ void task_1103() {
 // ---------------------------------------------------------------- difficulty 2
 
 void task_1201() {
-    const int a = draw(3, 6);
-    const int b = draw(1, 3);
+    const int a = random_in(3, 6);
+    const int b = random_in(1, 3);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
     draw_counter_rows(a, b, 2);
 }
 
 void task_1202() {
-    const int a = draw(6, 10);
-    const int b = draw(1, 6);
+    const int a = random_in(6, 10);
+    const int b = random_in(1, 6);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
     draw_counter_rows(a, b, 2);
 }
 
 void task_1203() {
-    int a = draw(1, 10);
-    int b = draw(1, 10);
+    int a = random_in(1, 10);
+    int b = random_in(1, 10);
     larger_first(a, b);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", a, b);
 }
 
 void task_1204() {
-    const int a = draw(7, 10);
-    const int b = draw(1, 7);
+    const int a = random_in(7, 10);
+    const int b = random_in(1, 7);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
 }
@@ -69,53 +69,53 @@ void task_1204() {
 // ---------------------------------------------------------------- difficulty 3
 
 void task_1301() {
-    const int a = draw(1, 3);
-    const int b = draw(1, 3);
-    const int c = draw(1, 3);
+    const int a = random_in(1, 3);
+    const int b = random_in(1, 3);
+    const int c = random_in(1, 3);
     game.lsg[game.task_no] = a + b + c;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
 }
 
 void task_1302() {
-    const int a = draw(3, 5);
-    const int b = draw(0, 2);
-    const int c = draw(1, 3);
+    const int a = random_in(3, 5);
+    const int b = random_in(0, 2);
+    const int c = random_in(1, 3);
     game.lsg[game.task_no] = a + b + c;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
 }
 
 void task_1303() {
-    const int a = draw(4, 6);
-    const int b = draw(1, 3);
-    const int c = draw(0, 4);
+    const int a = random_in(4, 6);
+    const int b = random_in(1, 3);
+    const int c = random_in(0, 4);
     game.lsg[game.task_no] = a + b - c;
     print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_1304() {
-    const int a = draw(2, 4);
-    const int b = draw(2, 4);
-    const int c = draw(1, 3);
+    const int a = random_in(2, 4);
+    const int b = random_in(2, 4);
+    const int c = random_in(1, 3);
     game.lsg[game.task_no] = a + b - c;
     print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_1305() {
-    const int a = draw(7, 10);
-    const int b = draw(1, 3);
-    const int c = draw(0, 4);
+    const int a = random_in(7, 10);
+    const int b = random_in(1, 3);
+    const int c = random_in(0, 4);
     game.lsg[game.task_no] = a - b - c;
     print_to("term", "\n\n\n %d  -  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_1306() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     game.lsg[game.task_no] = 2 * a;
     print_to("term", "\n\n\n Das Doppelte von %d = ??     ", a);
 }
 
 void task_1307() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Die Hälfte von %d = ??     ", 2 * a);
 }

@@ -2,29 +2,29 @@
 // 30, half of even numbers.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
 // ---------------------------------------------------------------- difficulty 1
 
 void task_2101() {
-    const int a = draw(1, 5);
-    const int b = draw(1, 5);
+    const int a = random_in(1, 5);
+    const int b = random_in(1, 5);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
 }
 
 void task_2102() {
-    const int a = draw(1, 10);
-    const int b = draw(1, 10);
+    const int a = random_in(1, 10);
+    const int b = random_in(1, 10);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
 }
 
 void task_2103() {
-    const int a = draw(5, 14);
-    const int b = draw(5, 14);
+    const int a = random_in(5, 14);
+    const int b = random_in(5, 14);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n %d   +   %d  = ??    ", b, a);
 }
@@ -32,24 +32,24 @@ void task_2103() {
 // ---------------------------------------------------------------- difficulty 2
 
 void task_2201() {
-    int a = draw(1, 10);
-    int b = draw(1, 10);
+    int a = random_in(1, 10);
+    int b = random_in(1, 10);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
 }
 
 void task_2202() {
-    int a = draw(15, 19);
-    int b = draw(5, 19);
+    int a = random_in(15, 19);
+    int b = random_in(5, 19);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
 }
 
 void task_2203() {
-    int a = draw(20, 29);
-    int b = draw(5, 29);
+    int a = random_in(20, 29);
+    int b = random_in(5, 29);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n %d   -   %d  = ??    ", a, b);
@@ -57,8 +57,8 @@ void task_2203() {
 
 // A sum when the second number is the larger, a difference otherwise.
 void task_2204() {
-    const int a = draw(1, 30);
-    const int b = draw(1, 30);
+    const int a = random_in(1, 30);
+    const int b = random_in(1, 30);
     if (b > a) {
         game.lsg[game.task_no] = a + b;
         print_to("term", "\n\n\n %d   +   %d  = ??    ", a, b);
@@ -71,53 +71,53 @@ void task_2204() {
 // ---------------------------------------------------------------- difficulty 3
 
 void task_2301() {
-    const int a = draw(1, 5);
-    const int b = draw(0, 7);
-    const int c = draw(1, 7);
+    const int a = random_in(1, 5);
+    const int b = random_in(0, 7);
+    const int c = random_in(1, 7);
     game.lsg[game.task_no] = a + b + c;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
 }
 
 void task_2302() {
-    const int a = draw(3, 8);
-    const int b = draw(0, 11);
-    const int c = draw(6, 10);
+    const int a = random_in(3, 8);
+    const int b = random_in(0, 11);
+    const int c = random_in(6, 10);
     game.lsg[game.task_no] = a + b + c;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, b, c);
 }
 
 void task_2303() {
-    const int a = draw(7, 9);
-    const int b = draw(7, 9);
-    const int c = draw(1, 11);
+    const int a = random_in(7, 9);
+    const int b = random_in(7, 9);
+    const int c = random_in(1, 11);
     game.lsg[game.task_no] = a + b - c;
     print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_2304() {
-    const int a = draw(7, 15);
-    const int b = draw(7, 15);
-    const int c = draw(0, 11);
+    const int a = random_in(7, 15);
+    const int b = random_in(7, 15);
+    const int c = random_in(0, 11);
     game.lsg[game.task_no] = a + b - c;
     print_to("term", "\n\n\n %d  +  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_2305() {
-    const int a = draw(20, 30);
-    const int b = draw(5, 10);
-    const int c = draw(5, 10);
+    const int a = random_in(20, 30);
+    const int b = random_in(5, 10);
+    const int c = random_in(5, 10);
     game.lsg[game.task_no] = a - b - c;
     print_to("term", "\n\n\n %d  -  %d  -  %d = ?? ", a, b, c);
 }
 
 void task_2306() {
-    const int a = draw(1, 15);
+    const int a = random_in(1, 15);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n %d  : 2 = ??     ", 2 * a);
 }
 
 void task_2307() {
-    const int a = draw(1, 15);
+    const int a = random_in(1, 15);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Die Hälfte von %d = ??     ", 2 * a);
 }

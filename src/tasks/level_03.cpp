@@ -2,7 +2,7 @@
 // short word problems and number sequences.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 #include "tasks/kinds.h"
 
 namespace {
@@ -13,8 +13,8 @@ namespace {
 // ? + b = a + b
 PRINTF_LIKE(5, 0)
 void missing_first_addend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, b, a + b);
 }
@@ -22,8 +22,8 @@ void missing_first_addend(int a_low, int a_high, int b_low, int b_high, const ch
 // ? - b = a - b
 PRINTF_LIKE(5, 0)
 void missing_minuend(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, b, a - b);
 }
@@ -32,9 +32,9 @@ void missing_minuend(int a_low, int a_high, int b_low, int b_high, const char* t
 PRINTF_LIKE(7, 0)
 void missing_last_of_three_addends(int a_low, int a_high, int b_low, int b_high, int c_low,
                                    int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = c;
     print_to("term", templ, a, b, a + b + c);
 }
@@ -43,9 +43,9 @@ void missing_last_of_three_addends(int a_low, int a_high, int b_low, int b_high,
 PRINTF_LIKE(7, 0)
 void missing_middle_of_three_addends(int a_low, int a_high, int b_low, int b_high, int c_low,
                                      int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, c, a + b + c);
 }
@@ -54,9 +54,9 @@ void missing_middle_of_three_addends(int a_low, int a_high, int b_low, int b_hig
 PRINTF_LIKE(7, 0)
 void missing_first_of_three_addends(int a_low, int a_high, int b_low, int b_high, int c_low,
                                     int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, b, c, a + b + c);
 }
@@ -65,9 +65,9 @@ void missing_first_of_three_addends(int a_low, int a_high, int b_low, int b_high
 PRINTF_LIKE(7, 0)
 void missing_minuend_of_two_differences(int a_low, int a_high, int b_low, int b_high, int c_low,
                                         int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = a;
     print_to("term", templ, b, c, a - b - c);
 }
@@ -76,9 +76,9 @@ void missing_minuend_of_two_differences(int a_low, int a_high, int b_low, int b_
 PRINTF_LIKE(7, 0)
 void missing_first_subtrahend(int a_low, int a_high, int b_low, int b_high, int c_low,
                               int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, c, a - b - c);
 }
@@ -87,9 +87,9 @@ void missing_first_subtrahend(int a_low, int a_high, int b_low, int b_high, int 
 PRINTF_LIKE(7, 0)
 void missing_second_subtrahend(int a_low, int a_high, int b_low, int b_high, int c_low,
                                int c_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = c;
     print_to("term", templ, a, b, a - b - c);
 }
@@ -181,8 +181,8 @@ void task_3210() {
 // ---------------------------------------------------------------- difficulty 3
 
 void task_3301() {
-    const int a = draw(3, 5);
-    const int b = draw(3, 7);
+    const int a = random_in(3, 5);
+    const int b = random_in(3, 7);
     game.lsg[game.task_no] = a + b;
     print_to("term",
              "\n\n\n Julian hat %d Bildkarten, Jenni hat %d Bildkarten.\n"
@@ -191,9 +191,9 @@ void task_3301() {
 }
 
 void task_3302() {
-    const int a = draw(3, 5);
-    const int b = draw(3, 5);
-    const int c = draw(3, 6);
+    const int a = random_in(3, 5);
+    const int b = random_in(3, 5);
+    const int c = random_in(3, 6);
     game.lsg[game.task_no] = a + b + c;
     print_to("term",
              "\n\n\n Maximilian hat %d gelbe, %d rote und\n %d blaue Farbstifte.\n"
@@ -203,8 +203,8 @@ void task_3302() {
 
 // The girls (b) are always fewer than the boys (a).
 void task_3303() {
-    const int a = draw(6, 8);
-    const int b = draw_below(3, 6, a);
+    const int a = random_in(6, 8);
+    const int b = random_below(3, 6, a);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Auf dem Spielplatz spielen %d Kinder,\n %d  sind Mädchen.\n"
@@ -214,8 +214,8 @@ void task_3303() {
 
 // Julia always has at least one car left.
 void task_3304() {
-    const int a = draw(5, 9);
-    const int b = draw_below(3, 5, a);
+    const int a = random_in(5, 9);
+    const int b = random_below(3, 5, a);
     game.lsg[game.task_no] = a - b;
     print_to("term",
              "\n\n\n Martin hat %d Spielautos, Julia hat %d Autos weniger.\n"
@@ -224,8 +224,8 @@ void task_3304() {
 }
 
 void task_3305() {
-    const int a = draw(3, 7);
-    const int b = draw(3, 5);
+    const int a = random_in(3, 7);
+    const int b = random_in(3, 5);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Jan denkt sich eine Zahl aus.\n Wenn er %d dazuzählt hat er %d .\n"
@@ -234,8 +234,8 @@ void task_3305() {
 }
 
 void task_3306() {
-    const int a = draw(3, 7);
-    const int b = draw(3, 6);
+    const int a = random_in(3, 7);
+    const int b = random_in(3, 6);
     game.lsg[game.task_no] = a + b;
     print_to("term",
              "\n\n\n Michelle denkt sich eine Zahl aus.\n"
@@ -245,7 +245,7 @@ void task_3306() {
 }
 
 void task_3307() {
-    const int a = draw(3, 7);
+    const int a = random_in(3, 7);
     game.lsg[game.task_no] = 2 * a;
     print_to("term",
              "\n\n\n Stefan hat noch zwei Geschwister, Luca und Mona.\n"
@@ -255,7 +255,7 @@ void task_3307() {
 
 // Andreas has 2·a, both together 3·a.
 void task_3308() {
-    const int a = draw(2, 4);
+    const int a = random_in(2, 4);
     game.lsg[game.task_no] = 3 * a;
     print_to("term",
              "\n\n\n Mathias hat %d Spielautos, Andreas hat doppelt\n so viele.\n"
@@ -265,10 +265,10 @@ void task_3308() {
 
 // The boys (d) are what is left of the total after the three named groups.
 void task_3309() {
-    const int a = draw(3, 5);
-    const int b = draw(3, 5);
-    const int c = draw(3, 5);
-    const int d = draw(3, 5);
+    const int a = random_in(3, 5);
+    const int b = random_in(3, 5);
+    const int c = random_in(3, 5);
+    const int d = random_in(3, 5);
     game.lsg[game.task_no] = d;
     print_to("term",
              "\n\n\n An der Bushaltestelle stehen %d Personen.\n"
@@ -279,7 +279,7 @@ void task_3309() {
 
 // Rebecca has 2·a, Pascal twice that (4·a), Mona half of it (a): 7·a together.
 void task_3310() {
-    const int a = draw(1, 3);
+    const int a = random_in(1, 3);
     game.lsg[game.task_no] = 7 * a;
     print_to("term",
              "\n\n\n Rebecca hat %d Bonbons, Pascal hat doppelt so viele\n"
@@ -289,7 +289,7 @@ void task_3310() {
 }
 
 void task_3311() {
-    const int a = draw(1, 3);
+    const int a = random_in(1, 3);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Eine Mutter hat %d Bonbons, die teilt sie auf ihre\n drei Kinder auf.\n"
@@ -298,9 +298,9 @@ void task_3311() {
 }
 
 void task_3312() {
-    const int a = draw(1, 6);
-    const int b = draw(1, 6);
-    const int c = draw(2, 6);
+    const int a = random_in(1, 6);
+    const int b = random_in(1, 6);
+    const int c = random_in(2, 6);
     game.lsg[game.task_no] = a + b + c;
     print_to("term",
              "\n\n\n Leoni würfelt mit drei Würfeln.\n Der erste zeigt %d , der zweite %d \n"
@@ -311,8 +311,8 @@ void task_3312() {
 
 // Steps of b.
 void task_3313() {
-    const int a = draw(1, 3);
-    const int b = draw(2, 4);
+    const int a = random_in(1, 3);
+    const int b = random_in(2, 4);
     game.lsg[game.task_no] = a + 3 * b;
     print_to("term", "\n\n\n Welche Zahl folgt als nächste ? \n Zahlenreihe: %d , %d , %d , ? ",
              a, a + b, a + 2 * b);
@@ -320,7 +320,7 @@ void task_3313() {
 
 // The multiples of a.
 void task_3314() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     game.lsg[game.task_no] = 4 * a;
     print_to("term", "\n\n\n Welche Zahl folgt als nächste ? \n Zahlenreihe: %d , %d , %d , ? ",
              a, 2 * a, 3 * a);
@@ -328,9 +328,9 @@ void task_3314() {
 
 // Up by b, down by c, in turn.
 void task_3315() {
-    const int a = draw(1, 3);
-    const int b = draw(3, 5);
-    const int c = draw(1, 2);
+    const int a = random_in(1, 3);
+    const int b = random_in(3, 5);
+    const int c = random_in(1, 2);
     game.lsg[game.task_no] = a + 3 * b - 2 * c;
     print_to("term",
              "\n\n\n Welche Zahl folgt als nächste ? \n Zahlenreihe: %d , %d , %d , %d, %d, ? ",

@@ -2,7 +2,7 @@
 // remainder, the missing divisor or dividend.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 #include "tasks/kinds.h"
 
 // The rows of one kind differ only in the ranges of a and b and share its helper (tasks/kinds.h);
@@ -13,7 +13,7 @@ namespace {
 // ---------------------------------------------------------------- difficulty 1
 
 void task_4101() {
-    const int a = draw(1, 10);
+    const int a = random_in(1, 10);
     game.lsg[game.task_no] = 3 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, a, a);
 }
@@ -26,13 +26,13 @@ void task_4106() { product(1, 5, 1, 10, "\n\n\n %d   *   %d  = ??  "); }
 void task_4107() { product(1, 10, 1, 5, "\n\n\n %d   *   %d  = ??  "); }
 
 void task_4108() {
-    const int a = draw(1, 10);
+    const int a = random_in(1, 10);
     game.lsg[game.task_no] = 4 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a);
 }
 
 void task_4109() {
-    const int a = draw(1, 10);
+    const int a = random_in(1, 10);
     game.lsg[game.task_no] = 5 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a, a);
 }
@@ -63,8 +63,8 @@ void task_4311() { product(1, 5, 1, 10, "\n\n\n ??   :   %d  = %d "); }
 void task_4312() { product(1, 10, 1, 5, "\n\n\n ??   :   %d  = %d "); }
 
 void task_4313() {
-    const int a = draw(1, 7);
-    const int b = draw(1, 7);
+    const int a = random_in(1, 7);
+    const int b = random_in(1, 7);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Teile %d durch %d. Ergebnis = ?? ", a * b, a);
 }

@@ -2,7 +2,7 @@
 // in symbols and in words.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 #include "tasks/kinds.h"
 
 namespace {
@@ -13,8 +13,8 @@ namespace {
 // b + a = ??
 PRINTF_LIKE(5, 0)
 void sum(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a + b;
     print_to("term", templ, b, a);
 }
@@ -22,8 +22,8 @@ void sum(int a_low, int a_high, int b_low, int b_high, const char* templ) {
 // a - b = ??, where the ranges already put the larger number first
 PRINTF_LIKE(5, 0)
 void difference(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
     game.lsg[game.task_no] = a - b;
     print_to("term", templ, a, b);
 }
@@ -31,8 +31,8 @@ void difference(int a_low, int a_high, int b_low, int b_high, const char* templ)
 // a - b = ?? with the larger number first
 PRINTF_LIKE(5, 0)
 void difference_larger_first(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    int a = draw(a_low, a_high);
-    int b = draw(b_low, b_high);
+    int a = random_in(a_low, a_high);
+    int b = random_in(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", templ, a, b);
@@ -42,8 +42,8 @@ void difference_larger_first(int a_low, int a_high, int b_low, int b_high, const
 PRINTF_LIKE(5, 0)
 void missing_second_addend_larger_first(int a_low, int a_high, int b_low, int b_high,
                                         const char* templ) {
-    int a = draw(a_low, a_high);
-    int b = draw(b_low, b_high);
+    int a = random_in(a_low, a_high);
+    int b = random_in(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, a + b);
@@ -53,8 +53,8 @@ void missing_second_addend_larger_first(int a_low, int a_high, int b_low, int b_
 PRINTF_LIKE(5, 0)
 void missing_subtrahend_larger_first(int a_low, int a_high, int b_low, int b_high,
                                      const char* templ) {
-    int a = draw(a_low, a_high);
-    int b = draw(b_low, b_high);
+    int a = random_in(a_low, a_high);
+    int b = random_in(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = b;
     print_to("term", templ, a, a - b);
@@ -63,8 +63,8 @@ void missing_subtrahend_larger_first(int a_low, int a_high, int b_low, int b_hig
 // "Addiere a und b": the larger number is named first
 PRINTF_LIKE(5, 0)
 void named_sum(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    int a = draw(a_low, a_high);
-    int b = draw(b_low, b_high);
+    int a = random_in(a_low, a_high);
+    int b = random_in(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = a + b;
     print_to("term", templ, a, b);
@@ -73,8 +73,8 @@ void named_sum(int a_low, int a_high, int b_low, int b_high, const char* templ) 
 // "Subtrahiere b von a": the smaller number is named first
 PRINTF_LIKE(5, 0)
 void named_difference(int a_low, int a_high, int b_low, int b_high, const char* templ) {
-    int a = draw(a_low, a_high);
-    int b = draw(b_low, b_high);
+    int a = random_in(a_low, a_high);
+    int b = random_in(b_low, b_high);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", templ, b, a);
@@ -166,8 +166,8 @@ void task_5313() {
 
 // The number asked for is the larger one, from which the smaller is taken.
 void task_5314() {
-    int a = draw(70, 119);
-    int b = draw(70, 119);
+    int a = random_in(70, 119);
+    int b = random_in(70, 119);
     larger_first(a, b);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Von welcher Zahl muss ich %d subtrahieren, \n um  %d zu erhalten?", b,

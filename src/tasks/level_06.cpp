@@ -2,21 +2,21 @@
 // addition, double and half, and short chains with multiplication first.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 #include "tasks/kinds.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the kinds
-// The rows of one kind differ only in the ranges of their draws and in their template.
+// The rows of one kind differ only in the ranges of their random values and in their template.
 
 // a + b - c = ??
 PRINTF_LIKE(7, 0)
 void sum_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
                const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = a + b - c;
     print_to("term", templ, a, b, c);
 }
@@ -25,9 +25,9 @@ void sum_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_hi
 PRINTF_LIKE(7, 0)
 void product_plus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
                   const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = a * b + c;
     print_to("term", templ, a, b, c);
 }
@@ -36,9 +36,9 @@ void product_plus(int a_low, int a_high, int b_low, int b_high, int c_low, int c
 PRINTF_LIKE(7, 0)
 void product_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int c_high,
                    const char* templ) {
-    const int a = draw(a_low, a_high);
-    const int b = draw(b_low, b_high);
-    const int c = draw(c_low, c_high);
+    const int a = random_in(a_low, a_high);
+    const int b = random_in(b_low, b_high);
+    const int c = random_in(c_low, c_high);
     game.lsg[game.task_no] = a * b - c;
     print_to("term", templ, a, b, c);
 }
@@ -46,7 +46,7 @@ void product_minus(int a_low, int a_high, int b_low, int b_high, int c_low, int 
 // ---------------------------------------------------------------- difficulty 1
 
 void task_6101() {
-    const int a = draw(1, 33);
+    const int a = random_in(1, 33);
     game.lsg[game.task_no] = 3 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d = ?? ", a, a, a);
 }
@@ -57,25 +57,25 @@ void task_6104() { product(1, 9, 1, 9, "\n\n\n %d   *   %d  = ??  "); }
 void task_6105() { product(1, 10, 1, 10, "\n\n\n %d   *   %d  = ??  "); }
 
 void task_6106() {
-    const int a = draw(1, 25);
+    const int a = random_in(1, 25);
     game.lsg[game.task_no] = 4 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a);
 }
 
 void task_6107() {
-    const int a = draw(1, 20);
+    const int a = random_in(1, 20);
     game.lsg[game.task_no] = 5 * a;
     print_to("term", "\n\n\n %d  +  %d  +  %d  +  %d  +  %d = ?? ", a, a, a, a, a);
 }
 
 void task_6108() {
-    const int a = draw(1, 50);
+    const int a = random_in(1, 50);
     game.lsg[game.task_no] = 2 * a;
     print_to("term", "\n\n\n %d ist die Hälfte von ?? ", a);
 }
 
 void task_6109() {
-    const int a = draw(1, 50);
+    const int a = random_in(1, 50);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n %d ist das Doppelte von ?? ", 2 * a);
 }
@@ -98,8 +98,8 @@ void task_6207() { quotient(1, 10, 1, 10, "\n\n\n Dividiere %d durch %d; Ergebni
 
 // Which part a is of a·b: the answer is b.
 void task_6208() {
-    const int a = draw(1, 10);
-    const int b = draw(1, 10);
+    const int a = random_in(1, 10);
+    const int b = random_in(1, 10);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Der wievielte Teil ist %d von %d; Ergebnis = ?", a, a * b);
 }
@@ -112,9 +112,9 @@ void task_6303() { product_plus(2, 6, 2, 6, 2, 14, "\n\n\n %d * %d + %d = ??   "
 
 // The product is printed second but computed first.
 void task_6304() {
-    const int a = draw(2, 14);
-    const int b = draw(2, 6);
-    const int c = draw(2, 6);
+    const int a = random_in(2, 14);
+    const int b = random_in(2, 6);
+    const int c = random_in(2, 6);
     game.lsg[game.task_no] = a + b * c;
     print_to("term", "\n\n\n %d + %d * %d = ??   ", a, b, c);
 }

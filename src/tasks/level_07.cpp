@@ -3,7 +3,7 @@
 #include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
@@ -11,58 +11,58 @@ namespace {
 // The answer is the operator's box; each type always asks for the same one.
 
 void task_7101() {
-    const int a = draw(1, 25);
-    const int b = draw(1, 25);
+    const int a = random_in(1, 25);
+    const int b = random_in(1, 25);
     game.lsg[game.task_no] = operation::sum;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a + b);
 }
 
 void task_7102() {
-    const int a = draw(25, 49);
-    const int b = draw(1, 25);
+    const int a = random_in(25, 49);
+    const int b = random_in(1, 25);
     game.lsg[game.task_no] = operation::difference;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a - b);
 }
 
 void task_7103() {
-    const int a = draw(1, 7);
-    const int b = draw(2, 8);
+    const int a = random_in(1, 7);
+    const int b = random_in(2, 8);
     game.lsg[game.task_no] = operation::product;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a * b);
 }
 
 // The dividend is the product, so the division leaves no remainder.
 void task_7104() {
-    const int a = draw(2, 7);
-    const int b = draw(2, 8);
+    const int a = random_in(2, 7);
+    const int b = random_in(2, 8);
     game.lsg[game.task_no] = operation::quotient;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a * b, b, a);
 }
 
 void task_7105() {
-    const int a = draw(1, 50);
-    const int b = draw(1, 50);
+    const int a = random_in(1, 50);
+    const int b = random_in(1, 50);
     game.lsg[game.task_no] = operation::sum;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a + b);
 }
 
 void task_7106() {
-    const int a = draw(50, 99);
-    const int b = draw(1, 50);
+    const int a = random_in(50, 99);
+    const int b = random_in(1, 50);
     game.lsg[game.task_no] = operation::difference;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a - b);
 }
 
 void task_7107() {
-    const int a = draw(3, 10);
-    const int b = draw(3, 10);
+    const int a = random_in(3, 10);
+    const int b = random_in(3, 10);
     game.lsg[game.task_no] = operation::product;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a * b);
 }
 
 void task_7108() {
-    const int a = draw(2, 10);
-    const int b = draw(2, 10);
+    const int a = random_in(2, 10);
+    const int b = random_in(2, 10);
     game.lsg[game.task_no] = operation::quotient;
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a * b, b, a);
 }
@@ -71,46 +71,46 @@ void task_7108() {
 // Two missing numbers, one picked in each row.
 
 void task_7201() {
-    const int a = draw(2, 19);
-    const int b = draw(2, 19);
+    const int a = random_in(2, 19);
+    const int b = random_in(2, 19);
     ask_two_numbers(a, b, a + b, operation::sum);
     print_to("term", "\n\n\n ??   +   ??  = %d   ", a + b);
 }
 
 void task_7202() {
-    int a = draw(2, 19);
-    int b = draw(2, 19);
+    int a = random_in(2, 19);
+    int b = random_in(2, 19);
     larger_first(a, b);
     ask_two_numbers(a, b, a - b, operation::difference);
     print_to("term", "\n\n\n ??   -   ??  = %d   ", a - b);
 }
 
-// The first row asks for the second draw.
+// The first row asks for the second random value.
 void task_7203() {
-    const int a = draw(2, 9);
-    const int b = draw(2, 10);
+    const int a = random_in(2, 9);
+    const int b = random_in(2, 10);
     ask_two_numbers(b, a, a * b, operation::product);
     print_to("term", "\n\n\n ??   *   ??  = %d   ", a * b);
 }
 
 // The first row asks for the dividend a·b, the second for the divisor a.
 void task_7204() {
-    const int a = draw(2, 9);
-    const int b = draw(2, 10);
+    const int a = random_in(2, 9);
+    const int b = random_in(2, 10);
     ask_two_numbers(a * b, a, b, operation::quotient);
     print_to("term", "\n\n\n ??   :   ??  = %d   ", b);
 }
 
 void task_7205() {
-    const int a = draw(2, 99);
-    const int b = draw(2, 99);
+    const int a = random_in(2, 99);
+    const int b = random_in(2, 99);
     ask_two_numbers(a, b, a + b, operation::sum);
     print_to("term", "\n\n\n ??   +   ??  = %d   ", a + b);
 }
 
 void task_7206() {
-    int a = draw(2, 99);
-    int b = draw(2, 99);
+    int a = random_in(2, 99);
+    int b = random_in(2, 99);
     larger_first(a, b);
     ask_two_numbers(a, b, a - b, operation::difference);
     print_to("term", "\n\n\n ??   -   ??  = %d   ", a - b);
@@ -120,8 +120,8 @@ void task_7206() {
 // Word problems with counts and money, number sequences, figures laid with sticks.
 
 void task_7301() {
-    const int a = draw(10, 39);
-    const int b = draw(15, 54);
+    const int a = random_in(10, 39);
+    const int b = random_in(15, 54);
     game.lsg[game.task_no] = a + b;
     print_to("term",
              "\n\n\n In einer Verkehrszählung werden innerhalb einer\n Stunde %d Pkw und %d Lkw gezählt.\n Wie viele Fahrzeuge fuhren vorbei? ",
@@ -129,8 +129,8 @@ void task_7301() {
 }
 
 void task_7302() {
-    const int a = draw(30, 59);
-    const int b = draw(10, 13);
+    const int a = random_in(30, 59);
+    const int b = random_in(10, 13);
     game.lsg[game.task_no] = a - b;
     print_to("term",
              "\n\n\n Maximilian hat %d Euro gespart.\n Er kauft sich für %d Euro ein Computerspiel.\n Wie viele Euro bleiben ihm übrig? ",
@@ -139,9 +139,9 @@ void task_7302() {
 
 // The birthday money is a multiple of 5 from 100 to 145.
 void task_7303() {
-    const int a = draw(20, 29);
-    const int b = draw(8, 11);
-    const int c = draw(28, 31);
+    const int a = random_in(20, 29);
+    const int b = random_in(8, 11);
+    const int c = random_in(28, 31);
     game.lsg[game.task_no] = 5 * a - b - c;
     print_to("term",
              "\n\n\n Leon erhält von allen Verwandten %d Euro zum\n Geburtstag. Er kauft sich davon ein T-Shirt zu %d\n Euro und einen MP3-Player zu %d Euro .\n Wie viel Euro bleiben ihm noch übrig ? ",
@@ -149,7 +149,7 @@ void task_7303() {
 }
 
 void task_7304() {
-    const int a = draw(40, 59);
+    const int a = random_in(40, 59);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Lara kauft mit ihrer Mutter ein Paar neue Schuhe.\n Die Mutter bezahlt mit einem 100-Euro-Schein\n und bekommt %d Euro an der Kasse zurück.\n Wie teuer waren die neuen Schuhe ? ",
@@ -157,8 +157,8 @@ void task_7304() {
 }
 
 void task_7305() {
-    const int a = draw(30, 39);
-    const int b = draw(30, 39);
+    const int a = random_in(30, 39);
+    const int b = random_in(30, 39);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Jan denkt sich eine Zahl aus.\n Wenn er %d dazuzählt hat er %d .\n Welche Zahl hat er sich ausgedacht ? ",
@@ -166,8 +166,8 @@ void task_7305() {
 }
 
 void task_7306() {
-    const int a = draw(40, 59);
-    const int b = draw(40, 59);
+    const int a = random_in(40, 59);
+    const int b = random_in(40, 59);
     game.lsg[game.task_no] = a + b;
     print_to("term",
              "\n\n\n Michelle denkt sich eine Zahl aus.\n Wenn sie %d davon wegnimmt, hat sie %d .\n Welche Zahl hat sie sich ausgedacht ? ",
@@ -175,16 +175,16 @@ void task_7306() {
 }
 
 void task_7307() {
-    const int price = draw(3, 7);
-    const int cars = draw(3, 5);
+    const int price = random_in(3, 7);
+    const int cars = random_in(3, 5);
     game.lsg[game.task_no] = price;
     print_to("term", "\n\n\n Stefan hat sich für %d Euro %d Spielautos gekauft.\n Wie viel kostet ein Spielauto ? ",
              price * cars, cars);
 }
 
 void task_7308() {
-    const int kilos = draw(2, 4);
-    const int euros_per_kilo = draw(2, 4);
+    const int kilos = random_in(2, 4);
+    const int euros_per_kilo = random_in(2, 4);
     game.lsg[game.task_no] = euros_per_kilo;
     print_to("term",
              "\n\n\n Emma kauft auf dem Markt %d Kilo Äpfel.\n Sie bezahlt mit einem 50-Euro-Schein\n und bekommt %d Euro zurück.\n Wie viel Euro kostet ein Kilo Äpfel ? ",
@@ -193,8 +193,8 @@ void task_7308() {
 
 // Half of the 4·a people are children; the girls are counted around a, so boys remain.
 void task_7309() {
-    const int a = draw(5, 24);
-    const int girls = a - 5 + draw(0, 9);
+    const int a = random_in(5, 24);
+    const int girls = a - 5 + random_in(0, 9);
     game.lsg[game.task_no] = 2 * a - girls;
     print_to("term",
              "\n\n\n An der Bushaltestelle stehen %d Personen.\n Die Hälfte davon sind Kinder.\n Wie viele Jungen stehen an der Haltestelle\n wenn %d Mädchen gezählt werden ? ",
@@ -202,9 +202,9 @@ void task_7309() {
 }
 
 void task_7310() {
-    const int euros_per_pupil = draw(1, 3);
-    const int pupils = draw(18, 20);
-    const int class_fund = draw(25, 27);
+    const int euros_per_pupil = random_in(1, 3);
+    const int pupils = random_in(18, 20);
+    const int class_fund = random_in(25, 27);
     game.lsg[game.task_no] = euros_per_pupil;
     print_to("term",
              "\n\n\nDie %d Schüler einer Klasse gehen auf\nKlassenfahrt. In ihrer Klassenkasse sind %d Euro.\nDie Fahrt kostet aber %d Euro.\nWie viel Euro muss jeder Schüler noch bezahlen ? ",
@@ -212,8 +212,8 @@ void task_7310() {
 }
 
 void task_7311() {
-    const int a = draw(2, 10);
-    const int b = draw(2, 5);
+    const int a = random_in(2, 10);
+    const int b = random_in(2, 5);
     game.lsg[game.task_no] = a;
     print_to("term",
              "\n\n\n Eine Mutter hat %d Bonbons,\n die teilt sie auf ihre %d Kinder auf.\n Wie viele Bonbons bekommt jedes Kind ? ",
@@ -221,9 +221,9 @@ void task_7311() {
 }
 
 void task_7312() {
-    const int pupils = 2 * draw(10, 13);
-    const int swimmers = draw(10, 12);
-    const int girls = draw(2, 6);
+    const int pupils = 2 * random_in(10, 13);
+    const int swimmers = random_in(10, 12);
+    const int girls = random_in(2, 6);
     game.lsg[game.task_no] = pupils - swimmers - girls;
     print_to("term",
              "\n\n\n Von den %d Schülern einer Klasse können %d Schüler\n schwimmen. %d Mädchen können nicht schwimmen.\n Wie viele Jungen der Klasse\n können noch nicht schwimmen ? ",
@@ -231,8 +231,8 @@ void task_7312() {
 }
 
 void task_7313() {
-    const int a = draw(1, 5);
-    const int b = draw(2, 5);
+    const int a = random_in(1, 5);
+    const int b = random_in(2, 5);
     game.lsg[game.task_no] = a + 3 * b;
     print_to("term",
              "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: %d , %d , %d , ?? , ...  ",
@@ -240,7 +240,7 @@ void task_7313() {
 }
 
 void task_7314() {
-    const int a = draw(1, 3);
+    const int a = random_in(1, 3);
     game.lsg[game.task_no] = 8 * a;
     print_to("term",
              "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: %d , %d , %d , ?? , %d , ...  ",
@@ -249,8 +249,8 @@ void task_7314() {
 
 // Up by b, down by one, again and again.
 void task_7315() {
-    const int a = draw(1, 3);
-    const int b = draw(2, 4);
+    const int a = random_in(1, 3);
+    const int b = random_in(2, 4);
     game.lsg[game.task_no] = a + 3 * b - 2;
     print_to("term",
              "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: %d , %d , %d , %d , %d , ??  ",
@@ -258,19 +258,19 @@ void task_7315() {
 }
 
 void task_7316() {
-    const int a = draw(2, 9);
+    const int a = random_in(2, 9);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\nSika hat %d Stäbe.\nWie viele Vierecke kann sie damit legen ? ", 4 * a);
 }
 
 void task_7317() {
-    const int a = draw(2, 9);
+    const int a = random_in(2, 9);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\nRona hat %d Stäbe.\nWie viele Dreiecke kann sie damit legen ? ", 3 * a);
 }
 
 void task_7318() {
-    const int a = draw(2, 9);
+    const int a = random_in(2, 9);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\nNanina hat %d Stäbe.\nWie viele Sechsecke kann sie damit legen ? ",
              6 * a);

@@ -4,7 +4,7 @@
 #include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
@@ -17,33 +17,33 @@ void ask_operator(int code) {
 // ---------------------------------------------------------------- difficulty 1
 
 void task_8101() {
-    const int a = 50 * draw(1, 10);
+    const int a = 50 * random_in(1, 10);
     game.lsg[game.task_no] = 2 * a;
     print_to("term", "\n\n\n Das Doppelte von %d  = ??  ", a);
 }
 
 void task_8102() {
-    const int a = 50 * draw(1, 10);
+    const int a = 50 * random_in(1, 10);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Die Hälfte von %d  = ??  ", 2 * a);
 }
 
 void task_8103() {
-    const int a = 25 * draw(1, 10);
+    const int a = 25 * random_in(1, 10);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Ein Viertel von %d  = ??  ", 4 * a);
 }
 
 void task_8104() {
-    const int a = 10 * draw(1, 10);
+    const int a = 10 * random_in(1, 10);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Ein Drittel von %d  = ??  ", 3 * a);
 }
 
 // The answer is the box of the sign: "<" 1, "=" 2, ">" 3.
 void task_8105() {
-    const int a = draw(101, 1099);
-    const int b = draw(101, 1099);
+    const int a = random_in(101, 1099);
+    const int b = random_in(101, 1099);
     game.lsg[game.task_no] = a < b ? 1 : a == b ? 2 : 3;
     game.box_count = 3;
     game.panel_layout = panel::comparison;
@@ -53,23 +53,23 @@ void task_8105() {
 // ---------------------------------------------------------------- difficulty 2
 
 void task_8201() {
-    const int a = 50 * draw(1, 10);
-    const int b = 50 * draw(1, 10);
+    const int a = 50 * random_in(1, 10);
+    const int b = 50 * random_in(1, 10);
     game.lsg[game.task_no] = a + b;
     print_to("term", "\n\n\n  %d + %d = ??  ", a, b);
 }
 
 void task_8202() {
-    int a = 50 * draw(1, 10);
-    int b = 50 * draw(1, 10);
+    int a = 50 * random_in(1, 10);
+    int b = 50 * random_in(1, 10);
     larger_first(a, b);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n  %d - %d = ??  ", a, b);
 }
 
 void task_8203() {
-    int a = 5 * draw(1, 6);
-    int b = 10 * draw(1, 3);
+    int a = 5 * random_in(1, 6);
+    int b = 10 * random_in(1, 3);
     larger_first(a, b);
     game.lsg[game.task_no] = a * b;
     print_to("term", "\n\n\n  %d * %d = ??  ", a, b);
@@ -77,39 +77,39 @@ void task_8203() {
 
 // The dividend is the product; the quotient is the larger factor.
 void task_8204() {
-    int a = 5 * draw(1, 6);
-    int b = 10 * draw(1, 3);
+    int a = 5 * random_in(1, 6);
+    int b = 10 * random_in(1, 3);
     larger_first(a, b);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n  %d : %d = ??  ", a * b, b);
 }
 
 void task_8205() {
-    const int a = 50 * draw(1, 10);
-    const int b = 50 * draw(1, 10);
+    const int a = 50 * random_in(1, 10);
+    const int b = 50 * random_in(1, 10);
     ask_operator(operation::sum);
     print_to("term", "\n\n\n  %d ? %d = %d  ", a, b, a + b);
 }
 
 void task_8206() {
-    int a = 50 * draw(1, 10);
-    int b = 50 * draw(1, 10);
+    int a = 50 * random_in(1, 10);
+    int b = 50 * random_in(1, 10);
     larger_first(a, b);
     ask_operator(operation::difference);
     print_to("term", "\n\n\n  %d ? %d = %d  ", a, b, a - b);
 }
 
 void task_8207() {
-    int a = 5 * draw(1, 6);
-    int b = 10 * draw(1, 3);
+    int a = 5 * random_in(1, 6);
+    int b = 10 * random_in(1, 3);
     larger_first(a, b);
     ask_operator(operation::product);
     print_to("term", "\n\n\n  %d ? %d = %d  ", a, b, a * b);
 }
 
 void task_8208() {
-    int a = 5 * draw(1, 6);
-    int b = 10 * draw(1, 3);
+    int a = 5 * random_in(1, 6);
+    int b = 10 * random_in(1, 3);
     larger_first(a, b);
     ask_operator(operation::quotient);
     print_to("term", "\n\n\n  %d ? %d = %d  ", a * b, b, a);
@@ -119,47 +119,47 @@ void task_8208() {
 // Two missing numbers, one picked in each row.
 
 void task_8301() {
-    const int a = 50 + 10 * draw(1, 10);
-    const int b = 50 + 10 * draw(1, 10);
+    const int a = 50 + 10 * random_in(1, 10);
+    const int b = 50 + 10 * random_in(1, 10);
     ask_two_numbers(a, b, a + b, operation::sum);
     print_to("term", "\n\n\n ??   +   ??  = %d   ", a + b);
 }
 
 void task_8302() {
-    int a = 50 + 10 * draw(1, 10);
-    int b = 50 + 10 * draw(1, 10);
+    int a = 50 + 10 * random_in(1, 10);
+    int b = 50 + 10 * random_in(1, 10);
     larger_first(a, b);
     ask_two_numbers(a, b, a - b, operation::difference);
     print_to("term", "\n\n\n ??   -   ??  = %d   ", a - b);
 }
 
 void task_8303() {
-    const int a = 10 * draw(1, 50);
-    const int b = 10 * draw(1, 50);
+    const int a = 10 * random_in(1, 50);
+    const int b = 10 * random_in(1, 50);
     ask_two_numbers(a, b, a + b, operation::sum);
     print_to("term", "\n\n\n ??   +   ??  = %d   ", a + b);
 }
 
 void task_8304() {
-    int a = 10 * draw(1, 50);
-    int b = 10 * draw(1, 50);
+    int a = 10 * random_in(1, 50);
+    int b = 10 * random_in(1, 50);
     larger_first(a, b);
     ask_two_numbers(a, b, a - b, operation::difference);
     print_to("term", "\n\n\n ??   -   ??  = %d   ", a - b);
 }
 
-// The first row asks for the second draw.
+// The first row asks for the second random value.
 void task_8305() {
-    const int a = 10 * draw(1, 8);
-    const int b = draw(1, 9);
+    const int a = 10 * random_in(1, 8);
+    const int b = random_in(1, 9);
     ask_two_numbers(b, a, a * b, operation::product);
     print_to("term", "\n\n\n ??   *   ??  = %d   ", a * b);
 }
 
 // The first row asks for the dividend a·b, the second for the divisor a.
 void task_8306() {
-    const int a = 10 * draw(1, 9);
-    const int b = draw(1, 9);
+    const int a = 10 * random_in(1, 9);
+    const int b = random_in(1, 9);
     ask_two_numbers(a * b, a, b, operation::quotient);
     print_to("term", "\n\n\n ??   :   ??  = %d   ", b);
 }

@@ -3,32 +3,32 @@
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
 #include "tasks/answer_form.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
 // Half steps: 0.5, 1.0, 1.5, … up to n halves.
-double halves(int n) { return 0.5 * draw(1, n); }
+double halves(int n) { return 0.5 * random_in(1, n); }
 
 // The two amounts a task prints: x in the larger unit, y in the smaller one.
 struct Amounts {
     double x, y;
 };
 
-// The draws and solutions that lengths and masses share; each row prints its own units.
+// The random values and solutions that lengths and masses share; each row prints its own units.
 
 // x = 1..10; y = 1000·k, k = 1..10; asked in the larger unit.
 Amounts whole_and_thousands() {
-    const double x = draw(1, 10);
-    const int k = draw(1, 10);
+    const double x = random_in(1, 10);
+    const int k = random_in(1, 10);
     ask_decimal(x + k, 3);
     return {x, 1000.0 * k};
 }
 
 // x = 1..10; y = 500·k, k = 1..10; asked in the larger unit.
 Amounts whole_and_half_thousands() {
-    const double x = draw(1, 10);
-    const int k = draw(1, 10);
+    const double x = random_in(1, 10);
+    const int k = random_in(1, 10);
     ask_decimal(0.5 * k + x, 3);
     return {x, 500.0 * k};
 }
@@ -36,7 +36,7 @@ Amounts whole_and_half_thousands() {
 // x = 0.5·(1..20); y = 500·k, k = 1..10; asked in the larger unit.
 Amounts halves_and_half_thousands() {
     const double x = halves(20);
-    const int k = draw(1, 10);
+    const int k = random_in(1, 10);
     ask_decimal(0.5 * k + x, 3);
     return {x, 500.0 * k};
 }
@@ -44,7 +44,7 @@ Amounts halves_and_half_thousands() {
 // x = 0.5·(1..40); y = 500·(1..10); asked in the smaller unit.
 Amounts halves_and_half_thousands_in_small() {
     const double x = halves(40);
-    const double y = 500 * draw(1, 10);
+    const double y = 500 * random_in(1, 10);
     ask_decimal(1000 * x + y, 0);
     return {x, y};
 }
@@ -52,7 +52,7 @@ Amounts halves_and_half_thousands_in_small() {
 // x = 0.5·(1..40); y = 5·(1..40), ten to the larger unit; asked in the larger unit.
 Amounts halves_and_tenths() {
     const double x = halves(40);
-    const double y = 5 * draw(1, 40);
+    const double y = 5 * random_in(1, 40);
     ask_decimal(0.1 * y + x, 1);
     return {x, y};
 }
@@ -60,7 +60,7 @@ Amounts halves_and_tenths() {
 // x = 0.5·(1..20); y = 5·(1..40), ten to the larger unit; asked in the smaller unit.
 Amounts halves_and_tenths_in_small() {
     const double x = halves(20);
-    const double y = 5 * draw(1, 40);
+    const double y = 5 * random_in(1, 40);
     ask_decimal(10 * x + y, 0);
     return {x, y};
 }
@@ -89,14 +89,14 @@ void task_9104() {
 
 void task_9105() {
     const double x = halves(20);
-    const double y = 5 * draw(1, 100);
+    const double y = 5 * random_in(1, 100);
     ask_decimal(0.01 * y + x, 2);
     print_to("term", "\n\n\n  %2.2fm + %4.0fcm = ?? m  ", x, y);
 }
 
 void task_9106() {
     const double x = halves(20);
-    const double y = 5 * draw(1, 40);
+    const double y = 5 * random_in(1, 40);
     ask_decimal(100 * x + y, 0);
     print_to("term", "\n\n\n  %2.2fm + %4.0fcm = ?? cm  ", x, y);
 }
@@ -123,14 +123,14 @@ void task_9110() {
 
 void task_9111() {
     const double x = halves(20);
-    const double y = 5 * draw(1, 40);
+    const double y = 5 * random_in(1, 40);
     ask_decimal(0.1 * y + 10 * x, 1);
     print_to("term", "\n\n\n  %2.1fdm + %4.0fmm = ?? cm  ", x, y);
 }
 
 void task_9112() {
     const double x = halves(40);
-    const double y = 5 * draw(1, 50);
+    const double y = 5 * random_in(1, 50);
     ask_decimal(0.01 * y + 0.1 * x, 2);
     print_to("term", "\n\n\n  %3.1fcm + %4.0fmm = ?? dm  ", x, y);
 }
@@ -170,45 +170,45 @@ void task_9206() {
 // ---------------------------------------------------------------- difficulty 3: times
 
 void task_9301() {
-    const int a = draw(1, 5);
-    const int b = 5 * draw(1, 12);
+    const int a = random_in(1, 5);
+    const int b = 5 * random_in(1, 12);
     ask_decimal(60 * a + b, 0);
     print_to("term", "\n\n\n  Wie viel Minuten sind %d h und %d min ??  ", a, b);
 }
 
 void task_9302() {
-    const int a = draw(1, 5);
-    const int b = 5 * draw(1, 12);
+    const int a = random_in(1, 5);
+    const int b = 5 * random_in(1, 12);
     ask_decimal(60 * a + b, 0);
     print_to("term", "\n\n\n  Wie viel Sekunden sind %d min und %d sec ??  ", a, b);
 }
 
 void task_9303() {
-    const int a = draw(1, 10);
+    const int a = random_in(1, 10);
     ask_decimal(a, 0);
     print_to("term", "\n\n\n  Wie viel Stunden sind %d Minuten ??  ", 60 * a);
 }
 
 void task_9304() {
-    const int a = draw(1, 3);
+    const int a = random_in(1, 3);
     ask_decimal(24 * a, 0);
     print_to("term", "\n\n\n  Wie viel Stunden sind %d Tage ?? ", a);
 }
 
 void task_9305() {
-    const int a = draw(1, 4);
+    const int a = random_in(1, 4);
     ask_decimal(a, 0);
     print_to("term", "\n\n\n  Wie viel Tage sind %d Stunden ??  ", 24 * a);
 }
 
 void task_9306() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     ask_decimal(12 * a, 0);
     print_to("term", "\n\n\n  Wie viel Monate sind %d Jahre ??  ", a);
 }
 
 void task_9307() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     ask_decimal(a, 0);
     print_to("term", "\n\n\n  Wie viel Jahre sind %d Monate ??  ", 12 * a);
 }

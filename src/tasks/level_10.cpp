@@ -3,7 +3,7 @@
 // by 2, 20, 200 and 2000. Every answer is a whole number picked among decimal boxes.
 #include "state/game_state.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void ask_whole(double solution) {
     game.decimals = 0;
 }
 
-int draw_digit() { return draw(0, 9); }
+int draw_digit() { return random_in(0, 9); }
 
 // A digit that must not be 0 is 1 instead, so 1 comes twice as often as each other digit.
 int one_for_zero(int digit) { return digit == 0 ? 1 : digit; }
@@ -77,7 +77,7 @@ void task_10103() {
 
 // The place is drawn before the number; each place has its own wording.
 void task_10104() {
-    const int k = draw(1, 6);
+    const int k = random_in(1, 6);
     const SixDigits n = draw_six_digits();
     ask_whole(n.digit(k));
     switch (k) {
@@ -122,13 +122,13 @@ void task_10106() {
 }
 
 void task_10107() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     ask_whole(power_of_ten(a - 1));
     print_to("term", "\n\n\n  Welches ist die kleinste %d-stellige Zahl", a);
 }
 
 void task_10108() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     ask_whole(power_of_ten(a) - 1);
     print_to("term", "\n\n\n  Welches ist die größte %d-stellige Zahl", a);
 }
@@ -142,8 +142,8 @@ void task_10201() {
     const int c = draw_digit();
     const int d = one_for_zero(draw_digit());
     const int e = draw_digit();
-    const int f = draw(0, 5);
-    const int g = draw(0, 4);
+    const int f = random_in(0, 5);
+    const int g = random_in(0, 4);
     ask_whole((100000 * a + 10000 * b + g) + (1000 * c + 100 * d + 10 * e + f));
     print_to("term", "\n\n\n  %d%d000%d + %d%d%d%d = ??", a, b, g, c, d, e, f);
 }
@@ -153,10 +153,10 @@ void task_10202() {
     const int b = draw_digit();
     const int c = draw_digit();
     const int d = draw_digit();
-    const int e = one_for_zero(draw(0, 5));
-    const int f = draw(0, 5);
-    const int g = draw(0, 4);
-    const int h = draw(0, 4);
+    const int e = one_for_zero(random_in(0, 5));
+    const int f = random_in(0, 5);
+    const int g = random_in(0, 4);
+    const int h = random_in(0, 4);
     ask_whole((100000 * a + 10000 * b + 10 * g + h) + (1000 * c + 100 * d + 10 * e + f));
     print_to("term", "\n\n\n  %d%d00%d%d + %d%d%d%d = ??", a, b, g, h, c, d, e, f);
 }
@@ -166,7 +166,7 @@ void task_10203() {
     const int b = draw_digit();
     const int c = draw_digit();
     const int d = one_for_zero(draw_digit());
-    const int e = draw(0, 7);
+    const int e = random_in(0, 7);
     const int f = draw_digit();
     const int g = draw_digit();
     ask_whole((100000 * a + 10000 * b + g) + (1000 * c + 100 * d + 10 * e + f));
@@ -174,11 +174,11 @@ void task_10203() {
 }
 
 void task_10204() {
-    const int a = draw(0, 3);
-    const int b = draw(0, 4);
+    const int a = random_in(0, 3);
+    const int b = random_in(0, 4);
     const int c = draw_digit();
-    const int d = one_for_zero(draw(0, 4));
-    const int e = draw(0, 7);
+    const int d = one_for_zero(random_in(0, 4));
+    const int e = random_in(0, 7);
     const int f = draw_digit();
     const int g = draw_digit();
     ask_whole((1000 * a + 10 * b + g) + (1000 * c + 100 * d + 10 * e + f));
@@ -186,27 +186,27 @@ void task_10204() {
 }
 
 void task_10205() {
-    const int a = draw(0, 4);
-    const int b = draw(0, 3);
-    const int c = draw(0, 3);
-    const int d = one_for_zero(draw(0, 4));
-    const int e = draw(0, 3);
-    const int f = draw(0, 3);
-    const int g = one_for_zero(draw(0, 3));
-    const int h = draw(0, 5);
-    const int i = draw(0, 3);
+    const int a = random_in(0, 4);
+    const int b = random_in(0, 3);
+    const int c = random_in(0, 3);
+    const int d = one_for_zero(random_in(0, 4));
+    const int e = random_in(0, 3);
+    const int f = random_in(0, 3);
+    const int g = one_for_zero(random_in(0, 3));
+    const int h = random_in(0, 5);
+    const int i = random_in(0, 3);
     ask_whole((1000 * a + 100 * b + c) + (10000 * d + 100 * e + f) + (100 * g + 10 * h + i));
     print_to("term", "\n\n\n  %d%d0%d + %d0%d0%d + %d%d%d= ??", a, b, c, d, e, f, g, h, i);
 }
 
 // The digits of 10206 and 10207: the first number starts with 5..9, the second with 1..5.
 SixDigits draw_large_minus_small() {
-    const int a = draw(5, 9);
-    const int b = draw(5, 9);
-    const int c = draw(5, 9);
-    const int d = one_for_zero(draw(0, 5));
-    const int e = draw(0, 5);
-    const int f = draw(0, 5);
+    const int a = random_in(5, 9);
+    const int b = random_in(5, 9);
+    const int c = random_in(5, 9);
+    const int d = one_for_zero(random_in(0, 5));
+    const int e = random_in(0, 5);
+    const int f = random_in(0, 5);
     return {a, b, c, d, e, f};
 }
 
@@ -225,12 +225,12 @@ void task_10207() {
 // The digits of 10208 and 10209, whose difference is below zero when both leading digits are 5
 // and the rest of the second number is larger; that value is the solution.
 SixDigits draw_may_go_below_zero() {
-    const int a = draw(5, 9);
-    const int b = draw(5, 9);
-    const int c = draw(0, 4);
-    const int d = one_for_zero(draw(0, 5));
-    const int e = draw(0, 5);
-    const int f = draw(5, 9);
+    const int a = random_in(5, 9);
+    const int b = random_in(5, 9);
+    const int c = random_in(0, 4);
+    const int d = one_for_zero(random_in(0, 5));
+    const int e = random_in(0, 5);
+    const int f = random_in(5, 9);
     return {a, b, c, d, e, f};
 }
 
@@ -249,9 +249,9 @@ void task_10209() {
 // Three more numbers are drawn and never shown, so the tasks after this one see the random
 // numbers they have always seen.
 void task_10210() {
-    const int a = draw(5, 9);
-    const int b = draw(5, 9);
-    const int c = draw(0, 4);
+    const int a = random_in(5, 9);
+    const int b = random_in(5, 9);
+    const int c = random_in(0, 4);
     const int d = one_for_zero(draw_digit());
     for (int unused = 0; unused < 3; ++unused) draw_digit();
     ask_whole((100000 * a + 10000 * b + 1000 * c) - 1000 * d);
@@ -259,15 +259,15 @@ void task_10210() {
 }
 
 void task_10211() {
-    const int a = draw(7, 9);
-    const int b = draw(7, 9);
-    const int c = draw(7, 9);
-    const int d = one_for_zero(draw(0, 3));
-    const int e = draw(0, 3);
-    const int f = draw(0, 3);
-    const int g = one_for_zero(draw(0, 3));
-    const int h = draw(0, 3);
-    const int i = draw(0, 3);
+    const int a = random_in(7, 9);
+    const int b = random_in(7, 9);
+    const int c = random_in(7, 9);
+    const int d = one_for_zero(random_in(0, 3));
+    const int e = random_in(0, 3);
+    const int f = random_in(0, 3);
+    const int g = one_for_zero(random_in(0, 3));
+    const int h = random_in(0, 3);
+    const int i = random_in(0, 3);
     ask_whole((10000 * a + 100 * b + c) - (10000 * d + 100 * e + f) - (10000 * g + 100 * h + i));
     print_to("term", "\n\n\n  %d0%d0%d - %d0%d0%d - %d0%d0%d= ??", a, b, c, d, e, f, g, h, i);
 }
@@ -276,75 +276,76 @@ void task_10211() {
 // divided by powers of ten and by 2, 20, 200, 2000
 
 void task_10301() {
-    const int a = draw(0, 9999);
+    const int a = random_in(0, 9999);
     ask_whole(10 * a);
     print_to("term", "\n\n\n  %d * 10 = ??", a);
 }
 
 void task_10302() {
-    const int a = draw(0, 999);
+    const int a = random_in(0, 999);
     ask_whole(100 * a);
     print_to("term", "\n\n\n  %d * 100 = ??", a);
 }
 
 void task_10303() {
-    const int a = draw(0, 99);
+    const int a = random_in(0, 99);
     ask_whole(1000 * a);
     print_to("term", "\n\n\n  %d * 1000 = ??", a);
 }
 
 void task_10304() {
-    const int a = draw(0, 89);
+    const int a = random_in(0, 89);
     ask_whole(10000 * a);
     print_to("term", "\n\n\n  %d * 10000 = ??", a);
 }
 
 // The dividends are drawn as multiples, so every quotient is whole.
 void task_10305() {
-    const int a = 10 * draw(0, 9999);
+    const int a = 10 * random_in(0, 9999);
     ask_whole(a / 10);
     print_to("term", "\n\n\n  %d : 10 = ??", a);
 }
 
 void task_10306() {
-    const int a = 100 * draw(0, 999);
+    const int a = 100 * random_in(0, 999);
     ask_whole(a / 100);
     print_to("term", "\n\n\n  %d : 100 = ??", a);
 }
 
 void task_10307() {
-    const int a = 1000 * draw(0, 99);
+    const int a = 1000 * random_in(0, 99);
     ask_whole(a / 1000);
     print_to("term", "\n\n\n  %d : 1000 = ??", a);
 }
 
 void task_10308() {
-    const int a = 10000 * draw(0, 9);
+    const int a = 10000 * random_in(0, 9);
     ask_whole(a / 2);
     print_to("term", "\n\n\n  %d : 2 = ??", a);
 }
 
 void task_10309() {
-    const int a = 10000 * draw(0, 19);
+    const int a = 10000 * random_in(0, 19);
     ask_whole(a / 20);
     print_to("term", "\n\n\n  %d : 20 = ??", a);
 }
 
 void task_10310() {
-    const int a = 10000 * draw(0, 19);
+    const int a = 10000 * random_in(0, 19);
     ask_whole(a / 200);
     print_to("term", "\n\n\n  %d : 200 = ??", a);
 }
 
 void task_10311() {
-    const int a = 10000 * draw(0, 19);
+    const int a = 10000 * random_in(0, 19);
     ask_whole(a / 2000);
     print_to("term", "\n\n\n  %d : 2000 = ??", a);
 }
 
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: place value
-    {10101, task_10101}, {10102, task_10102}, {10103, task_10103}, {10104, task_10104},
+    {10101, task_10101}, {10102, task_10102}, {10103, task_10103},
+    {10104, task_10104, WrongBoxes::neighbouring_digits},
     {10105, task_10105}, {10106, task_10106}, {10107, task_10107}, {10108, task_10108},
     // difficulty 2: written sums and differences
     {10201, task_10201}, {10202, task_10202}, {10203, task_10203}, {10204, task_10204},

@@ -4,12 +4,12 @@
 #include "state/game_state.h"
 #include "tasks/answer_form.h"
 #include "tasks/catalogue.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 
 namespace {
 
 // ---------------------------------------------------------------- difficulty 1
-// The figure draws its own sizes; the question follows the figure.
+// The figure chooses its own sizes; the question follows the figure.
 
 void task_12101() {
     select_area(game.main_area);
@@ -45,16 +45,16 @@ void task_12104() {
 // ---------------------------------------------------------------- difficulty 2
 
 void task_12201() {
-    const int a = draw(6, 10);
-    const int b = draw(4, 7);
+    const int a = random_in(6, 10);
+    const int b = random_in(4, 7);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n Vater und Sohn sind zusammen %d Jahre alt.\n Der Vater ist %dmal "
                      "älter als der Sohn.\n Wie alt ist der Sohn ? ", a + a * b, b);
 }
 
 void task_12202() {
-    const int a = 2 * draw(1, 5);
-    const int b = draw(1, 5);
+    const int a = 2 * random_in(1, 5);
+    const int b = random_in(1, 5);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Eine Lupe vergrößert %dfach.\n Ein Käfer erscheint unter der Lupe %d "
                      "mm groß.\n Wie viel mm ist er in Wirklichkeit groß?", a, a * b);
@@ -66,8 +66,8 @@ enum class Asked { larger, smaller };
 
 PRINTF_LIKE(3, 0)
 void two_numbers_by_their_sum(Told told, Asked asked, const char* templ) {
-    const int a = draw(6, 9);
-    const int b = draw(1, 4);
+    const int a = random_in(6, 9);
+    const int b = random_in(1, 4);
     game.lsg[game.task_no] = asked == Asked::larger ? a : b;
     print_to("term", templ, a + b, told == Told::difference ? a - b : a * b);
 }
@@ -97,7 +97,7 @@ void task_12206() {
 }
 
 void task_12207() {
-    const int a = draw(3, 6);
+    const int a = random_in(3, 6);
     game.lsg[game.task_no] = a * (a - 1) / 2;
     print_to("term", "\n\n\n %d Schachspieler wollen ein Turnier austragen.\n Jeder soll gegen "
                      "jeden eine Partie spielen.\n Wie viele Partien sind insgesamt zu spielen?",
@@ -105,27 +105,27 @@ void task_12207() {
 }
 
 void task_12208() {
-    const int a = draw(1, 9);
-    const int b = draw(0, 9);
-    const int c = draw(0, 9);
-    const int d = draw(1, 9);
+    const int a = random_in(1, 9);
+    const int b = random_in(0, 9);
+    const int c = random_in(0, 9);
+    const int d = random_in(1, 9);
     game.lsg[game.task_no] = a + b + c + d;
     print_to("term", "\n\n\n Wie lautet die Quersumme der Zahl %d%d%d%d ?", a, b, c, d);
 }
 
 // The palindrome a b c b a is the one right box.
 void task_12209() {
-    const int a = draw(1, 9);
-    const int b = draw(0, 9);
-    const int c = draw(0, 9);
+    const int a = random_in(1, 9);
+    const int b = random_in(0, 9);
+    const int c = random_in(0, 9);
     game.lsg[game.task_no] = 10001 * a + 1010 * b + 100 * c;
     print_to("term", "\n\n\n Welche der Zahlen ist ein Zahlenpalindrom ?\n (Palindrome lesen "
                      "sich von vorn und hinten gleich)");
 }
 
 void task_12210() {
-    const int a = draw(11, 15);
-    const int b = draw(1, 3);
+    const int a = random_in(11, 15);
+    const int b = random_in(1, 3);
     game.lsg[game.task_no] = a * b;
     print_to("term", "\n\n\n Welche der Zahlen lässt sich durch %d teilen ?", a);
 }
@@ -134,7 +134,7 @@ void task_12210() {
 constexpr int primes[] = {0, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53};
 
 void task_12211() {
-    const int e = draw(1, 10);
+    const int e = random_in(1, 10);
     game.lsg[game.task_no] = primes[e + 6];
     print_to("term", "\n\n\n Welche Zahl folgt in dieser Reihe ?:\n %d  %d  %d  %d ?",
              primes[e + 2], primes[e + 3], primes[e + 4], primes[e + 5]);
@@ -154,12 +154,12 @@ int distinct_arrangements(int a, int b, int c) {
     return distinct;
 }
 
-// The first draw once chose among three questions; only the count is asked.
+// The first random value once chose among three questions; only the count is asked.
 void task_12212() {
-    draw(0, 2);
-    const int a = draw(0, 9);
-    const int b = draw(0, 9);
-    const int c = draw(0, 9);
+    random_in(0, 2);
+    const int a = random_in(0, 9);
+    const int b = random_in(0, 9);
+    const int c = random_in(0, 9);
     game.lsg[game.task_no] = distinct_arrangements(a, b, c);
     print_to("term", "\n\n\nWie viel Zahlen lassen sich aus den\nZiffern %d, %d, %d bilden ?", a,
              b, c);
@@ -210,7 +210,7 @@ DieThrows count_die_faces(const int (&digit)[5]) {
 DieThrows throw_die_until_one_digit_leads() {
     for (;;) {
         int digit[5];
-        for (int& d : digit) d = draw(1, 6);
+        for (int& d : digit) d = random_in(1, 6);
         const DieThrows throws = count_die_faces(digit);
         if (throws.unique) return throws;
     }
@@ -222,16 +222,16 @@ void task_12213() {
     select_area(game.main_area);
     draw_cube_net(100, 120, 50);
     game.box_kind = boxes::box_numbers;
-    const int v = draw(0, 19);
+    const int v = random_in(0, 19);
     if (v == 0) {
-        const int a = draw(1, 6);
-        const int b = draw(1, 6);
-        const int e = draw(1, 6);
+        const int a = random_in(1, 6);
+        const int b = random_in(1, 6);
+        const int e = random_in(1, 6);
         label_die_faces({a, b, a, a, e, a});
         game.lsg[game.task_no] = a;
     } else {
         const DieThrows throws = throw_die_until_one_digit_leads();
-        const int(&layout)[6] = die_layouts[draw(0, 6)];
+        const int(&layout)[6] = die_layouts[random_in(0, 6)];
         int faces[6];
         for (int i = 0; i < 6; ++i) faces[i] = throws.digit[layout[i]];
         label_die_faces(faces);
@@ -246,7 +246,7 @@ void task_12213() {
 constexpr int largest_sector_number[11] = {0, 1, 2, 3, 4, 5, 5, 5, 2, 3, 6};
 
 void task_12214() {
-    const int k = draw(1, 10);
+    const int k = random_in(1, 10);
     game.box_kind = boxes::box_numbers;
     select_area(game.main_area);
     draw_wheel(250, 200, 90, 0, 360, k);
@@ -259,41 +259,41 @@ void task_12214() {
 
 // Half a euro per bottle; the number of bottles is even, so the price is whole.
 void task_12301() {
-    const int a = draw(3, 9);
-    const int b = 2 * draw(1, 3);
+    const int a = random_in(3, 9);
+    const int b = 2 * random_in(1, 3);
     game.lsg[game.task_no] = a * b + b / 2;
     print_to("term", "\n\n\n Eine Flasche Wein kostet %d.50 Euro.\n Wie teuer ist ein "
                      "Geschenkkarton,\n in dem %d Flaschen sind ? ? ", a, b);
 }
 
 void task_12302() {
-    const int a = 10 * draw(30, 39);
-    const int b = 10 * draw(10, 19);
+    const int a = 10 * random_in(30, 39);
+    const int b = 10 * random_in(10, 19);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Anna liest ein Buch, das %d Seiten umfasst.\n Sie muss noch %d "
                      "Seiten lesen.\n Wie viele Seiten hat sie schon geschafft? ", a, a - b);
 }
 
 void task_12303() {
-    const int a = draw(1, 3);
-    const int b = draw(5, 59);
+    const int a = random_in(1, 3);
+    const int b = random_in(5, 59);
     game.lsg[game.task_no] = 60 * a + b;
     print_to("term", "\n\n\n Wie viele Minuten sind %dh %d min ? ", a, b);
 }
 
 void task_12304() {
-    const int a = draw(15, 17);
-    const int b = draw(5, 59);
-    const int c = a + 1 + draw(0, 2);
-    const int d = draw(5, 59);
+    const int a = random_in(15, 17);
+    const int b = random_in(5, 59);
+    const int c = a + 1 + random_in(0, 2);
+    const int d = random_in(5, 59);
     game.lsg[game.task_no] = (60 * c + d) - (60 * a + b);
     print_to("term", "\n\n\n Felix sitzt von %d.%2.2d Uhr bis %d.%2.2d Uhr\n am Computer. Wie "
                      "viele Minuten sind das ? ", a, b, c, d);
 }
 
 void task_12305() {
-    const int a = 10 + 5 * draw(0, 4);
-    const int b = 25 * draw(3, 6);
+    const int a = 10 + 5 * random_in(0, 4);
+    const int b = 25 * random_in(3, 6);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Frau Schneider kauft vier Stühle und zwei Sessel.\n Ein Stuhl "
                      "kostet %d EUR.\n Insgesamt bezahlt sie %d EUR\n Wie viel kostet ein "
@@ -301,9 +301,9 @@ void task_12305() {
 }
 
 void task_12306() {
-    const int a = 10000 + 500 * draw(1, 5);
-    const int c = 50 * draw(5, 9);
-    const int d = draw(5, 9);
+    const int a = 10000 + 500 * random_in(1, 5);
+    const int c = 50 * random_in(5, 9);
+    const int d = random_in(5, 9);
     game.lsg[game.task_no] = c;
     print_to("term", "\n\n\n Herr Müller kauft ein Auto für %d EUR.\n Er zahlt %d EUR an.\n Den "
                      "Rest will er in %d gleichen\n Monatsraten bezahlen. Wie groß ist jede "
@@ -311,10 +311,10 @@ void task_12306() {
 }
 
 void task_12307() {
-    const int a = draw(3, 7);
-    const int b = draw(3, 7);
-    const int c = 10 * draw(3, 7);
-    const int d = 10 * draw(5, 9);
+    const int a = random_in(3, 7);
+    const int b = random_in(3, 7);
+    const int c = 10 * random_in(3, 7);
+    const int d = 10 * random_in(5, 9);
     game.lsg[game.task_no] = a * c + b * d;
     print_to("term", "\n\n\n Ein Fahrradhändler verdient %d EUR an einem\n Mountainbike und %d "
                      "EUR an einem Straßenrennrad.\n Wie groß ist sein Verdienst, wenn er\n %d "
@@ -322,10 +322,10 @@ void task_12307() {
 }
 
 void task_12308() {
-    const int a = draw(5, 8) * draw(4, 5);
-    const int b = draw(3, 5) * draw(4, 5);
-    const int c = draw(2, 5);
-    const int d = draw(2, 5);
+    const int a = random_in(5, 8) * random_in(4, 5);
+    const int b = random_in(3, 5) * random_in(4, 5);
+    const int c = random_in(2, 5);
+    const int d = random_in(2, 5);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\n Lena will %d EUR sparen. %d Monate kann sie sich\n jeweils "
                      "monatlich %d EUR zurücklegen.\n Den Rest will sie in %d Monaten sparen.\n "
@@ -333,8 +333,8 @@ void task_12308() {
 }
 
 void task_12309() {
-    const int a = draw(5, 9);
-    const int b = draw(5, 9);
+    const int a = random_in(5, 9);
+    const int b = random_in(5, 9);
     game.lsg[game.task_no] = a;
     print_to("term", "\n\n\n An der Bushaltestelle stehen %d Personen.\n Ein Drittel davon sind "
                      "Kinder. \n Wie viele Mädchen stehen an der Haltestelle\n wenn %d  Jungen "
@@ -342,8 +342,8 @@ void task_12309() {
 }
 
 void task_12310() {
-    const int a = draw(10, 15);
-    const int b = draw(8, 10);
+    const int a = random_in(10, 15);
+    const int b = random_in(8, 10);
     game.lsg[game.task_no] = 2 * a + 4 * b;
     print_to("term", "\n\n\n Ein Bauer hat %d Hühner und %d Kühe.\n Wie viele Beine sind das "
                      "insgesamt ? ", a, b);
@@ -352,10 +352,10 @@ void task_12310() {
 // a kg of one fruit or vegetable at c EUR, b kg of the other at d EUR; d is asked.
 PRINTF_LIKE(1, 0)
 void market_purchase(const char* templ) {
-    const int a = draw(3, 8);
-    const int b = draw(2, 7);
-    const int c = draw(1, 3);
-    const int d = draw(1, 3);
+    const int a = random_in(3, 8);
+    const int b = random_in(2, 7);
+    const int c = random_in(1, 3);
+    const int d = random_in(1, 3);
     game.lsg[game.task_no] = d;
     print_to("term", templ, a * c + b * d, a, c, b);
 }
@@ -367,8 +367,8 @@ void task_12311() {
 }
 
 void task_12312() {
-    const int a = draw(5, 8);
-    const int b = draw(2, 4);
+    const int a = random_in(5, 8);
+    const int b = random_in(2, 4);
     game.lsg[game.task_no] = a - b;
     print_to("term", "\n\n\n Von den %d Schülern einer Klasse kann ein Viertel\n der Schüler "
                      "noch nicht schwimmen. \n %d Mädchen können nicht schwimmen.\n Wie viele "
@@ -376,22 +376,22 @@ void task_12312() {
 }
 
 void task_12313() {
-    const int a = draw(1, 20);
-    const int b = draw(4, 13);
+    const int a = random_in(1, 20);
+    const int b = random_in(4, 13);
     game.lsg[game.task_no] = a + 2 * b;
     print_to("term", "\n\n\n Welche Zahl steht anstelle der  ?? \n Zahlenreihe: %d , %d , ?? , "
                      "%d , %d ...  ", a, a + b, a + 3 * b, a + 4 * b);
 }
 
 void task_12314() {
-    const int a = draw(1, 5);
+    const int a = random_in(1, 5);
     game.lsg[game.task_no] = 4 * a;
     print_to("term", "\n\n\n Welche Zahl steht anstelle der  ?? \n Zahlenreihe: %d , %d , ?? , "
                      "%d , %d , ...  ", a, 2 * a, 8 * a, 16 * a);
 }
 
 void task_12315() {
-    const int a = draw(1, 4);
+    const int a = random_in(1, 4);
     game.lsg[game.task_no] = 9 * a;
     print_to("term", "\n\n\n Welche Zahl steht anstelle der  ?? \n Zahlenreihe: %d , %d , ?? , "
                      "%d , %d , ...  ", a, 3 * a, 27 * a, 81 * a);
@@ -399,9 +399,9 @@ void task_12315() {
 
 // Quarter litres, so the sum is exact.
 void task_12316() {
-    const double x = 0.25 * draw(2, 7);
-    const double y = 0.25 * draw(2, 7);
-    const double z = 0.25 * draw(2, 7);
+    const double x = 0.25 * random_in(2, 7);
+    const double y = 0.25 * random_in(2, 7);
+    const double z = 0.25 * random_in(2, 7);
     ask_decimal(x + y + z, 3);
     print_to("term", "\n\n\nSika hat in ihrem Gefäß %2.3f Liter Apfelsaft,\nNanina hat %2.3f "
                      "Liter Mineralwasser und Rona\n%2.3f Liter Johannisbeersaft.\nWie viel "
@@ -417,7 +417,7 @@ void task_12317() {
 // Sika is a years old, Nanina a + 1, Rona a + 2; the row names whose age is asked.
 PRINTF_LIKE(2, 0)
 void three_ages(int years_above_sika, const char* templ) {
-    const int a = draw(3, 9);
+    const int a = random_in(3, 9);
     game.lsg[game.task_no] = a + years_above_sika;
     print_to("term", templ, 3 * a + 3);
 }
@@ -439,8 +439,8 @@ void task_12320() {
 
 // b may be 0: the result is then 0 and so is the number thought of.
 void task_12321() {
-    const int a = draw(2, 18);
-    const int b = draw(0, 2);
+    const int a = random_in(2, 18);
+    const int b = random_in(0, 2);
     game.lsg[game.task_no] = b;
     print_to("term", "\n\n\nSamuel denkt sich eine Zahl aus. Wenn er diese Zahl\nmit %d "
                      "multipliziert und dann die\nausgedachte Zahl subtrahiert, so erhält er "

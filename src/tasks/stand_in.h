@@ -4,6 +4,7 @@
 
 #include "tasks/catalogue.h"
 
-// From now on generate_task(id) makes the stand-in instead of the catalogue's type.
+// From now on generate_task(id) makes the stand-in instead of the catalogue's type; the rest of
+// the catalogue row stays.
 void put_stand_in_task_type(int id, TaskTypeFunction make);
 void clear_stand_in_task_types();

@@ -1,5 +1,9 @@
 // The task catalogue: one TaskId makes one concrete task of the current task number.
 #pragma once
 
+#include "tasks/catalogue.h"
+
 void generate_task(int task_id);
 bool task_type_exists(int task_id);
+// What the row of the task type says about its wrong boxes (as_level for an unknown id).
+WrongBoxes wrong_boxes_of(int task_id);

@@ -42,7 +42,7 @@ PlayerSession escaping(int level, int difficulty, int tasks) {
     return session;
 }
 
-// ---------------------------------------------------------------- the case table
+// ---------------------------------------------------------------- the answer steps
 
 enum class Line { none, whole, decimal, two_values, by_box_kind };
 enum class Rows { none, sorted, distinct, two_sorted, decimals, by_box_kind };

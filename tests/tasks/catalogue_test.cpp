@@ -7,7 +7,7 @@
 #include "run/run.h"
 #include "state/game_state.h"
 #include "shell/shell.h"
-#include "tasks/draw.h"
+#include "tasks/fix_ups.h"
 #include "tasks/tasks.h"
 #include "tasks/run_as_played.h"
 #include "toolkit/testing.h"
@@ -102,7 +102,7 @@ TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
     };
     for (const RangeCase& c : cases) {
         script_random(c.values);
-        for (int expected : c.expected) EXPECT_EQ(draw(c.m, c.n), expected) << c.m << ".." << c.n;
+        for (int expected : c.expected) EXPECT_EQ(random_in(c.m, c.n), expected) << c.m << ".." << c.n;
     }
 }
 

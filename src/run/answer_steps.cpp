@@ -1,22 +1,23 @@
-// The case of every level and difficulty: how a task is made ready for the player (solution,
-// candidates, first panel) and how its answer is taken (pick, solution line).
+// The answer step of every level and difficulty: how a task is made ready for the player
+// (solution, candidates, first panel) and how its answer is taken (pick, solution line).
 #include "answers/answers.h"
 #include "run/run.h"
 #include "state/game_state.h"
+#include "tasks/catalogue.h"
 #include "tasks/tasks.h"
 
 namespace {
 
 using Step = void (*)();
 constexpr int keep_box_kind = -1;   // a decimal row that leaves box_kind as the task set it
-struct TaskCase;
-using CaseStep = void (*)(const TaskCase&);
+struct AnswerStep;
+using StepPart = void (*)(const AnswerStep&);
 
-// One row of the case table.
-struct TaskCase {
+// One level and difficulty's answer step.
+struct AnswerStep {
     int seconds;                 // written into seconds_per_task before the task is made
-    CaseStep prepare;            // after generate_task: candidates and the first panel
-    CaseStep answer;             // the pick(s) and the solution line
+    StepPart prepare;            // after generate_task: candidates and the first panel
+    StepPart answer;             // the pick(s) and the solution line
     Step solution;               // the solution line; null for none
     Step generators[3];          // number task: the three candidate steps; decimal task: [0]
     bool solution_line = true;   // number task: print the solution after the pick
@@ -33,7 +34,7 @@ void shift_candidates() {
 
 // ---------------------------------------------------------------- number task
 
-void prepare_number(const TaskCase& row) {
+void prepare_number(const AnswerStep& row) {
     const int t = game.task_no;
     shift_candidates();
     game.candidates[t][1] = game.lsg[t];
@@ -46,22 +47,22 @@ void print_number_solution() {
     print_to("term", " \n LSG = %d ", game.lsg[game.task_no]);
 }
 
-void answer_number(const TaskCase& row) {
+void answer_number(const AnswerStep& row) {
     pick_number(game.task_no);
     if (row.solution_line) row.solution();
 }
 
 // ---------------------------------------------------------------- decimal task
 
-// The level-10 digit task gets single-digit candidates, every other one the spread.
+// A task type whose row asks for neighbouring digits gets them, every other one the spread.
 void digit_or_spread_candidates_real() {
-    if (game.current_task == 10104)
+    if (wrong_boxes_of(game.current_task) == WrongBoxes::neighbouring_digits)
         digit_candidates_real();
     else
         spread_candidates_real();
 }
 
-void prepare_decimal(const TaskCase& row) {
+void prepare_decimal(const AnswerStep& row) {
     const int t = game.task_no;
     shift_candidates();
     if (row.box_kind_after_shift != keep_box_kind) game.box_kind = row.box_kind_after_shift;
@@ -77,14 +78,14 @@ void print_decimal_solution() {
     print_to("term", " \n LSG = %2.3f ", game.lsg_real[game.task_no]);
 }
 
-void answer_decimal(const TaskCase& row) {
+void answer_decimal(const AnswerStep& row) {
     pick_decimal(game.task_no);
     row.solution();
 }
 
 // ---------------------------------------------------------------- two-value task
 
-void prepare_two_values(const TaskCase&) {
+void prepare_two_values(const AnswerStep&) {
     const int t = game.task_no;
     shift_candidates();
     game.candidates[t][1] = game.lsg[t];
@@ -107,7 +108,7 @@ void print_two_value_solution() {
 }
 
 // The panel is drawn again between the two picks.
-void answer_two_values(const TaskCase& row) {
+void answer_two_values(const AnswerStep& row) {
     const int t = game.task_no;
     pick_two_rows(t);
     draw_answer_panel();
@@ -117,18 +118,18 @@ void answer_two_values(const TaskCase& row) {
 
 // ---------------------------------------------------------------- figure task
 
-void prepare_figure(const TaskCase&) {
+void prepare_figure(const AnswerStep&) {
     draw_answer_panel();
 }
 
-void answer_figure(const TaskCase&) {
+void answer_figure(const AnswerStep&) {
     pick_figure(game.task_no);
 }
 
 // ---------------------------------------------------------------- the missing operator
 
 // Slots 1..3 hold the operator code and two values it can never be; the rest count up.
-void prepare_operator(const TaskCase&) {
+void prepare_operator(const AnswerStep&) {
     const int t = game.task_no;
     shift_candidates();
     game.candidates[t][1] = game.lsg[t];
@@ -167,14 +168,14 @@ void prepare_scaled_decimal() {
     draw_answer_panel();
 }
 
-void prepare_level12_2(const TaskCase&) {
+void prepare_level12_2(const AnswerStep&) {
     if (game.box_kind == boxes::box_numbers)
         prepare_box_numbers();
     else
         prepare_step_run();
 }
 
-void prepare_level12_3(const TaskCase&) {
+void prepare_level12_3(const AnswerStep&) {
     shift_candidates();
     if (game.box_kind == boxes::decimals)
         prepare_scaled_decimal();
@@ -189,7 +190,7 @@ void print_level12_3_solution() {
         print_number_solution();
 }
 
-void answer_level12_3(const TaskCase& row) {
+void answer_level12_3(const AnswerStep& row) {
     if (game.box_kind == boxes::decimals)
         pick_decimal(game.task_no);
     else
@@ -199,66 +200,66 @@ void answer_level12_3(const TaskCase& row) {
 
 // ---------------------------------------------------------------- the rows
 
-constexpr TaskCase spread_sorted(int seconds) {
+constexpr AnswerStep spread_sorted(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, sort_candidates}};
 }
 
-constexpr TaskCase spread_shuffled(int seconds) {
+constexpr AnswerStep spread_shuffled(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
-constexpr TaskCase spread_sorted_unsolved(int seconds) {
-    TaskCase row = spread_sorted(seconds);
+constexpr AnswerStep spread_sorted_unsolved(int seconds) {
+    AnswerStep row = spread_sorted(seconds);
     row.solution_line = false;
     return row;
 }
 
-constexpr TaskCase run_shuffled(int seconds) {
+constexpr AnswerStep run_shuffled(int seconds) {
     return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
-constexpr TaskCase decimal(int seconds, Step generator, int kind_after_shift, int kind_before_panel) {
+constexpr AnswerStep decimal(int seconds, Step generator, int kind_after_shift, int kind_before_panel) {
     return {.seconds = seconds, .prepare = prepare_decimal, .answer = answer_decimal,
             .solution = print_decimal_solution, .generators = {generator, nullptr, nullptr},
             .box_kind_after_shift = kind_after_shift, .box_kind_before_panel = kind_before_panel};
 }
 
-constexpr TaskCase two_values(int seconds) {
+constexpr AnswerStep two_values(int seconds) {
     return {.seconds = seconds, .prepare = prepare_two_values, .answer = answer_two_values,
             .solution = print_two_value_solution, .generators = {}};
 }
 
-constexpr TaskCase figure(int seconds) {
+constexpr AnswerStep figure(int seconds) {
     return {.seconds = seconds, .prepare = prepare_figure, .answer = answer_figure,
             .solution = nullptr, .generators = {}};
 }
 
-constexpr TaskCase missing_operator(int seconds) {
+constexpr AnswerStep missing_operator(int seconds) {
     return {.seconds = seconds, .prepare = prepare_operator, .answer = answer_number,
             .solution = print_number_solution, .generators = {}};
 }
 
-constexpr TaskCase spread_sorted_open_panel(int seconds) {
-    TaskCase row = spread_sorted(seconds);
+constexpr AnswerStep spread_sorted_open_panel(int seconds) {
+    AnswerStep row = spread_sorted(seconds);
     row.reset_layout = true;
     return row;
 }
 
-constexpr TaskCase level12_2(int seconds) {
+constexpr AnswerStep level12_2(int seconds) {
     return {.seconds = seconds, .prepare = prepare_level12_2, .answer = answer_number,
             .solution = print_number_solution, .generators = {}};
 }
 
-constexpr TaskCase level12_3(int seconds) {
+constexpr AnswerStep level12_3(int seconds) {
     return {.seconds = seconds, .prepare = prepare_level12_3, .answer = answer_level12_3,
             .solution = print_level12_3_solution, .generators = {}};
 }
 
 // By level (rows) and difficulty (columns 1..3).
-constexpr TaskCase task_cases[max_level][max_difficulty] = {
+constexpr AnswerStep answer_steps[max_level][max_difficulty] = {
     {spread_sorted(10), spread_shuffled(10), spread_shuffled(10)},                   // level 1
     {spread_sorted(15), spread_shuffled(10), spread_shuffled(15)},                   // level 2
     {spread_sorted(15), spread_shuffled(15), spread_shuffled(25)},                   // level 3
@@ -278,17 +279,17 @@ constexpr TaskCase task_cases[max_level][max_difficulty] = {
 };
 
 // The row of the current level and difficulty; null outside the table.
-const TaskCase* current_case() {
+const AnswerStep* current_step() {
     if (game.level < 1 || game.level > max_level) return nullptr;
     if (game.difficulty < 1 || game.difficulty > max_difficulty) return nullptr;
-    return &task_cases[game.level - 1][game.difficulty - 1];
+    return &answer_steps[game.level - 1][game.difficulty - 1];
 }
 
 }  // namespace
 
 // current_task holds the chosen task number on entry and the full TaskId afterwards.
 void prepare_task() {
-    const TaskCase* row = current_case();
+    const AnswerStep* row = current_step();
     if (row == nullptr) return;
     game.current_task = game.level * 1000 + game.difficulty * 100 + game.current_task;
     game.seconds_per_task[game.level][game.difficulty] = row->seconds;
@@ -297,13 +298,13 @@ void prepare_task() {
 }
 
 void answer_task() {
-    const TaskCase* row = current_case();
+    const AnswerStep* row = current_step();
     if (row == nullptr) return;
     row->answer(*row);
 }
 
 bool print_solution_line() {
-    const TaskCase* row = current_case();
+    const AnswerStep* row = current_step();
     if (row == nullptr || row->solution == nullptr) return false;
     row->solution();
     return true;

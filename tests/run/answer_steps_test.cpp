@@ -1,4 +1,4 @@
-// Every kind of case row of the run loop, played with stand-in task types, so the rows hold
+// Every kind of answer step of the run loop, played with stand-in task types, so the rows hold
 // whatever the real task types of the level do.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-class CaseRowsTest : public testing::Test {
+class AnswerStepsTest : public testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
@@ -59,7 +59,7 @@ bool holds(const std::vector<Value>& values, Value v) {
     return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-TEST_F(CaseRowsTest, DecimalTasksOfLevelNineOfferDistinctDecimalsWithTheSolution) {
+TEST_F(AnswerStepsTest, DecimalTasksOfLevelNineOfferDistinctDecimalsWithTheSolution) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         SetUp();
@@ -77,9 +77,9 @@ TEST_F(CaseRowsTest, DecimalTasksOfLevelNineOfferDistinctDecimalsWithTheSolution
     }
 }
 
-// 10104 asks for one digit: its wrong boxes come from the solution's neighbouring digits,
+// 10104 asks for one digit (its row says so): its wrong boxes come from the solution's neighbouring digits,
 // whatever the run's shift; the other types of the level take the shifted spread.
-TEST_F(CaseRowsTest, TheDigitTaskOfLevelTenTakesDigitCandidates) {
+TEST_F(AnswerStepsTest, TheDigitTaskOfLevelTenTakesDigitCandidates) {
     const auto five = [] { game.lsg_real[game.task_no] = 5; };
     int spreads_with_the_digits = 0;
     for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -106,7 +106,7 @@ TEST_F(CaseRowsTest, TheDigitTaskOfLevelTenTakesDigitCandidates) {
     EXPECT_LT(spreads_with_the_digits, 8) << "the spread would not always give the digits";
 }
 
-TEST_F(CaseRowsTest, BoxNumberTasksOfLevelTwelveShowTheNumbersShuffled) {
+TEST_F(AnswerStepsTest, BoxNumberTasksOfLevelTwelveShowTheNumbersShuffled) {
     int in_order = 0;
     for (unsigned seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
@@ -128,7 +128,7 @@ TEST_F(CaseRowsTest, BoxNumberTasksOfLevelTwelveShowTheNumbersShuffled) {
 
 // A solution of 0 makes the run of consecutive values fold its non-positive steps onto twice
 // the solution; the de-duplication must part them.
-TEST_F(CaseRowsTest, WholeNumberTasksOfLevelTwelveOfferDistinctSteps) {
+TEST_F(AnswerStepsTest, WholeNumberTasksOfLevelTwelveOfferDistinctSteps) {
     for (int difficulty : {1, 2, 3})
         for (unsigned seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << difficulty << " seed " << seed);
@@ -142,7 +142,7 @@ TEST_F(CaseRowsTest, WholeNumberTasksOfLevelTwelveOfferDistinctSteps) {
         }
 }
 
-TEST_F(CaseRowsTest, DecimalTasksOfLevelTwelveOfferScaledDistinctDecimals) {
+TEST_F(AnswerStepsTest, DecimalTasksOfLevelTwelveOfferScaledDistinctDecimals) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         SetUp();
@@ -160,7 +160,7 @@ TEST_F(CaseRowsTest, DecimalTasksOfLevelTwelveOfferScaledDistinctDecimals) {
     }
 }
 
-TEST_F(CaseRowsTest, TwoValueTasksTakeTwoPicksAndPrintBothSolutions) {
+TEST_F(AnswerStepsTest, TwoValueTasksTakeTwoPicksAndPrintBothSolutions) {
     PlayerSession session = one_task(7, 2, [] {
         game.box_kind = boxes::two_rows;
         game.Operant = 1;
@@ -177,7 +177,7 @@ TEST_F(CaseRowsTest, TwoValueTasksTakeTwoPicksAndPrintBothSolutions) {
     EXPECT_TRUE(said(" \n LSG = 3 ; 4"));
 }
 
-TEST_F(CaseRowsTest, FigureTasksTakeOnePickOfTheSixBoxes) {
+TEST_F(AnswerStepsTest, FigureTasksTakeOnePickOfTheSixBoxes) {
     for (int layout : {panel::flat_figures, panel::solids, panel::angles_lines}) {
         SCOPED_TRACE(layout);
         SetUp();
