@@ -139,8 +139,8 @@ void draw_run_picture() {
 
 }  // namespace
 
-// Wide arithmetic keeps large picks from overflowing; a zero divisor has no quotient and so
-// never gives the value.
+// Wide arithmetic keeps large picks from overflowing. A quotient is right only where the
+// division leaves nothing over (11 : 2 is not 5), and a zero divisor has no quotient at all.
 int pair_gives_target(int first, int second) {
     const std::int64_t a = first;
     const std::int64_t b = second;
@@ -149,7 +149,7 @@ int pair_gives_target(int first, int second) {
         case operation::sum: return a + b == wanted;
         case operation::difference: return a - b == wanted;
         case operation::product: return a * b == wanted;
-        case operation::quotient: return b != 0 && a / b == wanted;
+        case operation::quotient: return b != 0 && a == wanted * b;
         default: return -1;
     }
 }

@@ -366,8 +366,10 @@ TEST_F(TwoRowsTest, CheckTwoValuesByOperant) {
     } cases[] = {
         {1, 2, 3, 5, 1, 0},   {1, 2, 3, 6, 0, 1},   {2, 9, 4, 5, 1, 0},
         {2, 4, 9, 5, 0, 1},   {3, 4, 5, 20, 1, 0},  {3, 4, 5, 9, 0, 1},
-        {4, 9, 2, 4, 1, 0},   {4, -9, 2, -4, 1, 0},  // quotient truncated toward zero
-        {4, 9, 0, 0, 0, 1},                          // no quotient: wrong, no crash
+        {4, 8, 2, 4, 1, 0},   {4, -8, 2, -4, 1, 0},  {4, 0, 7, 0, 1, 0},
+        {4, 9, 2, 4, 0, 1},   {4, -9, 2, -4, 0, 1},  // a remainder: no exact quotient
+        {4, 11, 2, 5, 0, 1},  {4, 37, 7, 5, 0, 1},   {4, 41, 8, 5, 0, 1},
+        {4, 9, 0, 0, 0, 1},   {4, 0, 0, 0, 0, 1},    // no quotient: wrong, no crash
         {0, 2, 3, 5, 0, 0},   {5, 2, 3, 5, 0, 0},    // no operation: nothing judged
     };
     for (const auto& c : cases) {

@@ -111,8 +111,8 @@ TEST_F(PanelTasks, TwoValueTaskIsRightInEitherPickOrderWhenThePairGivesTheResult
          "\n 2. Reihe:  19  \n 2. Reihe:  14   \n LSG = 5 ; 19"},
         {"the quotient's solution", 4, quotient_of_7, {{2, 3}, {1, 1}}, true,
          "\n 2. Reihe:  3  \n 1. Reihe:  21   \n LSG = 21 ; 3"},
-        // whole-number division: 22 : 3 = 7 as well
-        {"a quotient truncated to 7", 4, quotient_of_7, {{1, 2}, {2, 3}}, true,
+        // 22 : 3 leaves 1 over
+        {"a quotient of 7 with a remainder", 4, quotient_of_7, {{1, 2}, {2, 3}}, false,
          "\n 1. Reihe:  22  \n 2. Reihe:  3   \n LSG = 21 ; 3"},
         {"a quotient of 8", 4, quotient_of_7, {{1, 3}, {2, 3}}, false,
          "\n 1. Reihe:  24  \n 2. Reihe:  3   \n LSG = 21 ; 3"},
@@ -132,15 +132,19 @@ TEST_F(PanelTasks, TwoValueTaskIsRightInEitherPickOrderWhenThePairGivesTheResult
 }
 
 // The whole-run tests below rely on it: a wrong answer of the scripted player is judged wrong,
-// also where a neighbour of the solution (22 : 3) gives the result.
+// also where another pair of the rows (3 + 21) gives the result.
 TEST_F(PanelTasks, ScriptedWrongAnswerOfATwoValueTaskIsJudgedWrong) {
-    for (const Answer second : {Answer::right, Answer::wrong}) {
-        make_task(7, 2, 4, quotient_of_7);
-        play_steps({[] { post_answer(Answer::wrong); }, [second] { post_answer(second); }});
-        answer_task();
-        EXPECT_EQ(game.picks, 2);
-        EXPECT_EQ(game.wrong_count, 1);
-        EXPECT_EQ(game.right_count, 0);
+    const std::pair<int, const std::vector<int>*> tasks[] = {{1, &sum_of_24}, {4, &quotient_of_7}};
+    for (const auto& [n, draws] : tasks) {
+        for (const Answer second : {Answer::right, Answer::wrong}) {
+            SCOPED_TRACE(n);
+            make_task(7, 2, n, *draws);
+            play_steps({[] { post_answer(Answer::wrong); }, [second] { post_answer(second); }});
+            answer_task();
+            EXPECT_EQ(game.picks, 2);
+            EXPECT_EQ(game.wrong_count, 1);
+            EXPECT_EQ(game.right_count, 0);
+        }
     }
 }
 

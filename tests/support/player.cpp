@@ -40,7 +40,7 @@ int other_box(int right_box, int boxes) {
 }
 
 // Whether two picks give the task's lsg3 as the game judges them. Other pairs than the stored
-// one may give it too (22 : 3 = 7 as well as 21 : 3), so a wrong pick has to avoid them all.
+// one may give it too (3 + 21 = 24 as well as 5 + 19), so a wrong pick has to avoid them all.
 bool pair_gives_result(int first, int second) { return pair_gives_target(first, second) == 1; }
 
 // The box of a two-value task's pick: the row's solution, or for a wrong answer a value that
