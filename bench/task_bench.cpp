@@ -6,6 +6,7 @@
 #include "media/media.h"
 #include "run/run.h"
 #include "state/game_state.h"
+#include "tasks/tasks.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"

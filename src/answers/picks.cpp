@@ -38,6 +38,18 @@ void wait_for_pick(int task, ClickHandler handle_click) {
 
 using panel_geometry::hit_column;
 
+// The part of the main area a pick keeps aside and stands again for the next pick: columns
+// x1..x2, rows y1..y2. Two rows keep their panel with the question's figure; a figure pick keeps
+// what lies below its boxes.
+struct KeptPart {
+    int x1, x2, y1, y2;
+};
+constexpr KeptPart panel_and_figure = {10, 1000, 10, 700};
+constexpr KeptPart below_figure_boxes = {10, 1000, 110, 700};
+
+void keep_part(const KeptPart& part) { save_region(part.x1, part.x2, part.y1, part.y2); }
+void stand_again(const KeptPart& part) { restore_region(part.x1, part.x2, part.y1, part.y2); }
+
 bool in_band(int y, int top, int bottom) {
     return top <= y && y <= bottom;
 }
@@ -113,13 +125,13 @@ bool click_two_rows(int task, int x, int y) {
         game.tipp = game.candidates[task][j];
         game.picks += 1;
         check_two_values();
-        save_region(10, 1000, 10, 700);
+        keep_part(panel_and_figure);
         print_to("term", "\n 1. Reihe:  %d  ", game.tipp);
     } else if (in_band(y, panel_geometry::second_band_top, panel_geometry::second_band_bottom)) {
         game.tipp2 = game.candidates2[task][j];
         game.picks += 1;
         check_two_values();
-        save_region(10, 1000, 10, 700);
+        keep_part(panel_and_figure);
         print_to("term", "\n 2. Reihe:  %d  ", game.tipp2);
     } else {
         return false;
@@ -163,12 +175,12 @@ void pick_number(int task) {
 
 void pick_figure(int task) {
     wait_for_pick(task, click_figure);
-    save_region(10, 1000, 110, 700);
+    keep_part(below_figure_boxes);
     clear_main_area();
     show_current_area();
     draw_run_picture();
     // Until a two-value task has been played, the question's figure below the boxes stands again.
-    if (game.picks < 2) restore_region(10, 1000, 110, 700);
+    if (game.picks < 2) stand_again(below_figure_boxes);
 }
 
 void pick_decimal(int task) {
@@ -184,7 +196,7 @@ void pick_two_rows(int task) {
     if (game.picks == 2) clear_main_area();
     draw_run_picture();
     // After the first pick the panel and the question's figure stand again for the second.
-    if (game.picks < 2) restore_region(10, 1000, 10, 700);
+    if (game.picks < 2) stand_again(panel_and_figure);
 }
 
 // The pair is judged with its cue whether the sound is on or not.

@@ -10,9 +10,6 @@ using namespace task_selection_geometry;
 
 using palette::black;
 
-int box_yellow() { return palette::yellow; }
-int box_grey() { return rgb(95, 95, 95); }
-int box_light_yellow() { return rgb(255, 255, 95); }
 
 // One per task number: 1 while this visit has switched the number off by a click.
 int switched_off[max_task_types + 1];
@@ -34,7 +31,7 @@ void draw_editor() {
     fill_rect(ende_left, ende_top, ende_width, ende_height, palette::red);
     print_text(ende_left + 12, ende_top + 2, black, "ENDE");
     for (int j = 1; j <= type_count(); ++j) {
-        draw_box(j, box_yellow());
+        draw_box(j, palette::yellow);
         print_box_number(j, table_entry(j));
     }
 }
@@ -42,12 +39,12 @@ void draw_editor() {
 // A click on box j: back on when this visit switched it off, otherwise off.
 void toggle_box(int j) {
     if (switched_off[j] == 1) {
-        draw_box(j, box_light_yellow());
+        draw_box(j, palette::switched_on_yellow);
         print_box_number(j, j);
         switched_off[j] = 0;
         table_entry(j) = j;
     } else {
-        draw_box(j, box_grey());
+        draw_box(j, palette::switched_off_grey);
         switched_off[j] = 1;
         table_entry(j) = 0;
     }

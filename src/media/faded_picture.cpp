@@ -6,10 +6,9 @@
 
 #include "media/media.h"
 #include "state/game_state.h"
+#include "state/palette.h"
 
 namespace {
-
-int white() { return rgb(255, 255, 255); }
 
 // Mixes a colour byte with white in the proportion row : (1400 − row).
 int faded(int c, int row) {
@@ -41,7 +40,7 @@ void draw_faded_picture(int x, int y, int w, int h) {
         if (py >= 0) fade_row(fade, j);
         for (int i = 0; i < area_w; ++i) {
             const int px = columns[static_cast<size_t>(i)];
-            const int colour = px < 0 || py < 0 ? white()
+            const int colour = px < 0 || py < 0 ? palette::white
                                                 : rgb(fade[planes.red[px][py]], fade[planes.green[px][py]],
                                                       fade[planes.blue[px][py]]);
             set_pixel(x + i, y + j, colour);

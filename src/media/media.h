@@ -6,6 +6,17 @@
 #include <vector>
 
 // ---- sound parameter file and cue variants
+struct GameState;
+// The twelve counts of the parameter file, in the order of its lines: read, saved, asked by the
+// parameter editor and listed by it from this one table.
+struct SoundCount {
+    int GameState::*member;
+    const char* listing;       // its part of the editor's listing (printf, the value); null: not listed
+    const char* question;      // the editor's question (printf, the current value)
+    int cap;                   // a larger typed value is replaced by this
+    double seconds_after;      // the editor's wait after "Neuer Wert"
+};
+extern const SoundCount sound_counts[12];
 void load_sound_parameters();
 // Writes the twelve counts to the parameter file; false (the old file as it was) when the file
 // cannot be written whole.

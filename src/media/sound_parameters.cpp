@@ -4,18 +4,26 @@
 
 #include <climits>
 
+const SoundCount sound_counts[12] = {
+    {&GameState::soundvideo, " soundvideo: %d", "\n Anzahl der Videos %d", 30, 2},
+    {&GameState::soundanfang, "  soundanfang: %d", "\n\n Anzahl Sounds am Anfang %d", 30, 1},
+    {&GameState::soundchampion, " soundchampion %d", "\n\n Anzahl Sounds für Champion %d", 6, 1},
+    {&GameState::soundende, " soundende:  %d", "\n\n Anzahl Sounds am Ende %d", 6, 1},
+    {&GameState::soundgeschafft, "\n soundgeschafft %d", "\n\n Anzahl Sounds Levelende %d", 19, 1},
+    {&GameState::soundkeepitup, " soundkeepitup:  %d", "\n\n Anzahl Sounds keepitup %d", 5, 1},
+    {&GameState::soundover, " soundover %d", "\n\n Anzahl Sounds Game over %d", 17, 1},
+    {&GameState::soundright, " soundright:  %d", "\n\n Anzahl Sounds for right %d", 16, 1},
+    {&GameState::soundwait, "\n soundwait %d", "\n\n Anzahl Sounds for wait %d", 5, 1},
+    {&GameState::soundwell, " soundwell:  %d", "\n\n Anzahl Sounds for well %d", 5, 1},
+    {&GameState::soundwrong, " soundwrong %d ", "\n\n Anzahl Sounds for wrong %d", 26, 2},
+    {&GameState::picture_count, nullptr, "\n\n Anzahl Bilder für Spiel %d", 124, 2},
+};
+
 namespace {
 
 const char* const parameter_path = "sound/soundparameter.txt";
 // Written whole beside the old file first, so that a failed save leaves the old one as it was.
 const char* const new_parameter_path = "sound/soundparameter.txt.new";
-
-// The twelve counts in the order of the file's lines; reading and saving both walk it.
-int* const counts_in_file_order[] = {
-    &game.soundvideo,     &game.soundanfang,    &game.soundchampion, &game.soundende,
-    &game.soundgeschafft, &game.soundkeepitup,  &game.soundover,     &game.soundright,
-    &game.soundwait,      &game.soundwell,      &game.soundwrong,    &game.picture_count,
-};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -42,13 +50,13 @@ int draw_variant(int count) { return game_rand() % (count == 0 ? 1 : count); }
 
 // What does not reach the file shows when it is closed.
 void write_counts(TextFile* file) {
-    for (const int* count : counts_in_file_order) file_print(file, "%i\n", *count);
+    for (const SoundCount& count : sound_counts) file_print(file, "%i\n", game.*count.member);
 }
 
 }  // namespace
 
 void load_sound_parameters() {
-    for (int* count : counts_in_file_order) *count = 1;
+    for (const SoundCount& count : sound_counts) game.*count.member = 1;
     TextFile* file = file_open(parameter_path, "r");
     if (!file) {
         print_to("term", "Datei soundparameter fehlt! ");
@@ -56,8 +64,8 @@ void load_sound_parameters() {
         return;
     }
     char line[1000];
-    for (int* count : counts_in_file_order)
-        *count = file_read_line(line, sizeof line, file) ? decimal_at_start(line) : 0;
+    for (const SoundCount& count : sound_counts)
+        game.*count.member = file_read_line(line, sizeof line, file) ? decimal_at_start(line) : 0;
     file_close(file);
 }
 

@@ -69,12 +69,12 @@ void show_time_bar(int elapsed, int total) {
     if (elapsed != 0 && total >= elapsed && total > 0) {
         select_area(game.time_area);
         fill_rect(0, 0, static_cast<int>(static_cast<double>(elapsed) / total * bar_length),
-                  bar_height, rgb(0, 100, 0));
+                  bar_height, palette::time_bar_green);
         show_area(game.time_area);
     }
     if (total < elapsed) {
         select_area(game.time_area);
-        fill_rect(0, 0, bar_length, bar_height, rgb(200, 0, 0));
+        fill_rect(0, 0, bar_length, bar_height, palette::time_over_red);
         print_text(10, 5, black, " !  T I M E    O V E R  !");
         show_area(game.time_area);
     }
@@ -98,8 +98,8 @@ void show_task_status() {
     // A task that was not judged wrong counts as right, also one skipped with Escape.
     game.right_count = game.task_no - game.wrong_count;
     if (game.task_count > 1) {
-        draw_bar(game.right_area, game.right_count, bar_length, game.task_count, rgb(100, 255, 100));
-        draw_bar(game.wrong_area, game.wrong_count, bar_length, game.task_count, rgb(255, 100, 0));
+        draw_bar(game.right_area, game.right_count, bar_length, game.task_count, palette::right_bar_green);
+        draw_bar(game.wrong_area, game.wrong_count, bar_length, game.task_count, palette::wrong_bar_orange);
         draw_bar(game.progress_area, game.task_no, progress_length, game.task_count, palette::blue);
     }
 }

@@ -3,6 +3,7 @@
 #include "media/media.h"
 #include "run/run.h"
 #include "state/game_state.h"
+#include "tasks/tasks.h"
 #include "state/palette.h"
 #include "shell/shell.h"
 

@@ -5,22 +5,6 @@ GameState game;
 
 namespace {
 
-// Task types per level (rows) and difficulty (columns 1..3).
-constexpr int task_types_by_level[max_level][max_difficulty] = {
-    {3, 4, 7},     // level 1
-    {3, 4, 7},     // level 2
-    {10, 10, 15},  // level 3
-    {9, 6, 13},    // level 4
-    {14, 14, 14},  // level 5
-    {11, 8, 11},   // level 6
-    {8, 6, 18},    // level 7
-    {5, 8, 6},     // level 8
-    {12, 6, 7},    // level 9
-    {8, 11, 11},   // level 10
-    {12, 27, 6},   // level 11
-    {4, 14, 21},   // level 12
-};
-
 // Seconds allowed per task at program start, level (rows) by difficulty (columns 1..3).
 constexpr int initial_seconds_by_level[max_level][max_difficulty] = {
     {10, 10, 10},  // level 1
@@ -47,17 +31,6 @@ constexpr int klasse_colours[5][3] = {
 };
 
 }  // namespace
-
-void fill_task_tables() {
-    for (int level = 1; level <= max_level; ++level)
-        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
-            game.task_type_count[level][difficulty] = task_types_by_level[level - 1][difficulty - 1];
-    for (int level = 1; level <= max_level; ++level)
-        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
-            for (int n = 1; n <= max_task_types; ++n)
-                game.task_table[level][difficulty][n] =
-                    n <= game.task_type_count[level][difficulty] ? n : 0;
-}
 
 void fill_seconds_per_task() {
     for (int level = 1; level <= max_level; ++level)

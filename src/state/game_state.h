@@ -156,7 +156,6 @@ struct AreaPlace {
 extern const AreaPlace area_places[9];
 
 // The fixed tables, filled at start-up (and by tests and the preview).
-void fill_task_tables();            // task_type_count, then task_table
 void fill_seconds_per_task();
 void fill_picture_plane_tables();   // the storage of the three picture planes
 void set_main_area_geometry();      // main_area's origin in the window and its size

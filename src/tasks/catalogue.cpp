@@ -18,6 +18,7 @@ constexpr LevelGroup level_groups[] = {
     task_types_level_05, task_types_level_06, task_types_level_07, task_types_level_08,
     task_types_level_09, task_types_level_10, task_types_level_11, task_types_level_12,
 };
+static_assert(std::size(level_groups) == max_level);
 
 std::vector<TaskTypeRow> stand_ins;    // tests only; empty in the game
 
@@ -31,9 +32,29 @@ const TaskTypeRow* find_task_type(int task_id) {
     return nullptr;
 }
 
+// The rows number each difficulty's types 1, 2, 3 … (checked beside them), so counting the rows
+// gives the highest task number.
+void count_task_types() {
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
+            game.task_type_count[level][difficulty] = 0;
+    for (LevelGroup group : level_groups)
+        for (const TaskTypeRow& row : group())
+            game.task_type_count[row.id / 1000][row.id / 100 % 10] += 1;
+}
+
 }  // namespace
 
 bool task_type_exists(int task_id) { return find_task_type(task_id) != nullptr; }
+
+void fill_task_tables() {
+    count_task_types();
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
+            for (int n = 1; n <= max_task_types; ++n)
+                game.task_table[level][difficulty][n] =
+                    n <= game.task_type_count[level][difficulty] ? n : 0;
+}
 
 WrongBoxes wrong_boxes_of(int task_id) {
     const TaskTypeRow* row = find_task_type(task_id);

@@ -18,14 +18,16 @@ struct TaskTypeRow {
 };
 
 // Every level file checks at compile time that its rows are ascending, unique, of its own level,
-// with a difficulty of 1..3 and a task number of 1..99.
+// with a difficulty of 1..3, and that each difficulty numbers its types 1, 2, 3 … without a gap,
+// so that the count of a difficulty's rows is its highest task number.
 template <std::size_t N>
 constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
     int previous = 0;
     for (const TaskTypeRow& row : rows) {
         const int difficulty = row.id / 100 % 10;
-        if (row.id / 1000 != level || difficulty < 1 || difficulty > 3 || row.id % 100 == 0)
-            return false;
+        if (row.id / 1000 != level || difficulty < 1 || difficulty > 3) return false;
+        const bool same_difficulty = previous / 100 == row.id / 100;
+        if (row.id % 100 != (same_difficulty ? previous % 100 + 1 : 1)) return false;
         if (row.id <= previous || row.make == nullptr) return false;
         previous = row.id;
     }

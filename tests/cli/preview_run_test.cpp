@@ -9,6 +9,7 @@
 #include "cli/program.h"
 #include "run/run.h"
 #include "state/game_state.h"
+#include "tasks/tasks.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"

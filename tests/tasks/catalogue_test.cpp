@@ -90,7 +90,7 @@ TEST_F(Catalogue, EveryTaskNumberOfABuiltLevelHasItsType) {
     EXPECT_GE(built_levels, 2);
 }
 
-TEST_F(Catalogue, DrawCoversItsInclusiveRange) {
+TEST_F(Catalogue, RandomInCoversItsInclusiveRange) {
     struct RangeCase {
         int m, n;
         std::vector<int> values, expected;
