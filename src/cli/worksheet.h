@@ -5,11 +5,33 @@
 #include <string>
 #include <vector>
 
-// ---- the command line (worksheet.cpp)
-bool names_worksheet(int argc, char** argv);        // --worksheet stands on the command line
+// ---- the command (worksheet.cpp)
 int run_worksheet_command(int argc, char** argv);   // the exit code
+
+// ---- its command line (worksheet_line.cpp)
+bool names_worksheet(int argc, char** argv);        // --worksheet stands on the command line
 extern const char* const worksheet_usage;           // its lines of --help: the call
 extern const char* const worksheet_options;         // and its options
+
+constexpr int default_task_count = 12;
+constexpr int most_tasks = 60;
+
+struct WorksheetLine {
+    int level = 0;
+    int difficulty = 0;
+    int count = default_task_count;
+    bool seed_given = false;
+    unsigned seed = 0;
+    std::vector<int> types;           // the enabled task numbers; empty: all of them
+    const char* pdf_path = nullptr;
+    bool help = false;
+    std::string error;                // the one line printed for a malformed command line
+};
+
+WorksheetLine parse_worksheet_line(int argc, char** argv);
+// The ranges, and every named task type in the catalogue (fills task_type_count on the way);
+// "" when all hold.
+std::string range_error(const WorksheetLine& line);
 
 // ---- one task as the sheet prints it (worksheet.cpp)
 

@@ -72,6 +72,30 @@ QByteArray forged_bmp_header(int width, int height) {
     return bytes;
 }
 
+// A 24-bit BMP with the 12-byte OS/2 header, whose pixel (x, y) is expected_colour(x, y). Its
+// width and height lie in 16-bit fields of their own; rows run bottom-up, padded to 4 bytes.
+QByteArray os2_bmp(int width, int height) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    QByteArray bytes(26 + stride * height, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, static_cast<uint32_t>(bytes.size()));
+    put32(bytes, 10, 26);
+    put32(bytes, 14, 12);
+    bytes[18] = static_cast<char>(width);
+    bytes[20] = static_cast<char>(height);
+    bytes[22] = 1;
+    bytes[24] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned colour = expected_colour(x, y);
+            const int at = 26 + (height - 1 - y) * stride + 3 * x;
+            for (int channel = 0; channel < 3; ++channel)
+                bytes[at + channel] = static_cast<char>((colour >> (8 * channel)) & 0xff);
+        }
+    return bytes;
+}
+
 class Images : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -174,6 +198,23 @@ TEST_F(Images, ReaderDecodesBmpJpegAndPngWithAlpha) {
     }
     ASSERT_TRUE(open_picture(reader, "%s", temp_path("reader.png").c_str()));
     EXPECT_EQ(picture_pixel(reader, 3, 4), 0x800a141eu);
+}
+
+// Wider than tall, so a height taken from the width field claims a row the file lacks.
+TEST_F(Images, Os2BmpOfThreeByTwoReadsEveryPixel) {
+    const std::string path = written(os2_bmp(3, 2), "os2.bmp");
+    ASSERT_TRUE(open_picture(reader, "%s", path.c_str()));
+    EXPECT_EQ(reader.width, 3);
+    EXPECT_EQ(reader.height, 2);
+    ASSERT_TRUE(load_image(buffer, "load=%s", path.c_str()));
+    EXPECT_EQ(buffer.width, 3);
+    EXPECT_EQ(buffer.height, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(picture_pixel(reader, x, y), 0xff000000u | expected_colour(x, y)) << x << "," << y;
+            EXPECT_EQ(static_cast<unsigned>(image_pixel(buffer, x, y)), expected_colour(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(picture_pixel(reader, 0, 2), 0u);
 }
 
 TEST_F(Images, ReaderRefusesMissingAndCorruptFiles) {
