@@ -11,6 +11,7 @@
 namespace {
 
 using LevelGroup = std::span<const TaskTypeRow> (*)();
+using LevelTitles = const CellTitles& (*)();
 
 // Every level file's rows, in the order of the levels.
 constexpr LevelGroup level_groups[] = {
@@ -19,6 +20,14 @@ constexpr LevelGroup level_groups[] = {
     task_types_level_09, task_types_level_10, task_types_level_11, task_types_level_12,
 };
 static_assert(std::size(level_groups) == max_level);
+
+// Every level file's difficulty titles, in the same order.
+constexpr LevelTitles level_titles[] = {
+    cell_titles_level_01, cell_titles_level_02, cell_titles_level_03, cell_titles_level_04,
+    cell_titles_level_05, cell_titles_level_06, cell_titles_level_07, cell_titles_level_08,
+    cell_titles_level_09, cell_titles_level_10, cell_titles_level_11, cell_titles_level_12,
+};
+static_assert(std::size(level_titles) == std::size(level_groups));
 
 std::vector<TaskTypeRow> stand_ins;    // tests only; empty in the game
 
@@ -61,6 +70,17 @@ WrongBoxes wrong_boxes_of(int task_id) {
     return row == nullptr ? WrongBoxes::as_level : row->wrong_boxes;
 }
 
+const char* task_type_title(int task_id) {
+    const TaskTypeRow* row = find_task_type(task_id);
+    return row == nullptr ? "" : row->title;
+}
+
+const char* cell_title(int level, int difficulty) {
+    if (level < 1 || level > static_cast<int>(std::size(level_titles))) return "";
+    if (difficulty < 1 || difficulty > static_cast<int>(CellTitles().size())) return "";
+    return level_titles[level - 1]()[static_cast<std::size_t>(difficulty - 1)];
+}
+
 void generate_task(int task_id) {
     game.success_ratio =
         game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count;
@@ -78,7 +98,7 @@ void put_stand_in_task_type(int id, TaskTypeFunction make) {
             return;
         }
     const TaskTypeRow* real = find_task_type(id);
-    TaskTypeRow row = real != nullptr ? *real : TaskTypeRow{id, make};
+    TaskTypeRow row = real != nullptr ? *real : TaskTypeRow{id, make, "Ersatzaufgabe"};
     row.make = make;
     stand_ins.push_back(row);
 }

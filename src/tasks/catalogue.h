@@ -1,6 +1,7 @@
 // The rows of the catalogue: each level file lists its task types by TaskId.
 #pragma once
 
+#include <array>
 #include <span>
 
 using TaskTypeFunction = void (*)();
@@ -14,8 +15,17 @@ enum class WrongBoxes : unsigned char {
 struct TaskTypeRow {
     int id;                           // TaskId = level·1000 + difficulty·100 + task number
     TaskTypeFunction make;            // draws, stores the solution, prints the question
+    const char* title;                // what the type asks, in a few German words for parents and teachers
     WrongBoxes wrong_boxes = WrongBoxes::as_level;
 };
+
+// The short German names of a level's difficulties 1, 2 and 3 (Stufe 1..3).
+using CellTitles = std::array<const char*, 3>;
+
+// The title of one task type, "" for an id the catalogue does not hold.
+const char* task_type_title(int task_id);
+// The title of one level and difficulty, "" outside levels 1..12 and difficulties 1..3.
+const char* cell_title(int level, int difficulty);
 
 // Every level file checks at compile time that its rows are ascending, unique, of its own level,
 // with a difficulty of 1..3, and that each difficulty numbers its types 1, 2, 3 … without a gap,
@@ -34,16 +44,66 @@ constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
     return true;
 }
 
-// One span per level file.
+// ---------------------------------------------------------------- titles
+// Every level file checks at compile time that each row and each difficulty has a title, that no
+// two rows of a difficulty share one (a teacher tells them apart by it), and that the titles are
+// short: a difficulty's title stands in the hint line the main screen prints, which fits one
+// terminal line with "Level 12" in front.
+constexpr int longest_type_title = 40;   // characters
+constexpr int longest_cell_title = 30;
+
+// Characters of a UTF-8 text (its continuation bytes not counted).
+constexpr int characters(const char* text) {
+    int count = 0;
+    for (const char* p = text; *p != '\0'; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80) ++count;
+    return count;
+}
+
+constexpr bool same_text(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr bool title_fits(const char* title, int longest) {
+    return title != nullptr && characters(title) > 0 && characters(title) <= longest;
+}
+
+template <std::size_t N>
+constexpr bool titles_are_given(const TaskTypeRow (&rows)[N], const CellTitles& cells) {
+    for (const char* cell : cells)
+        if (!title_fits(cell, longest_cell_title)) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!title_fits(rows[i].title, longest_type_title)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[j].id / 100 == rows[i].id / 100 && same_text(rows[j].title, rows[i].title))
+                return false;
+    }
+    return true;
+}
+
+// One span of rows and one set of difficulty titles per level file.
 std::span<const TaskTypeRow> task_types_level_01();
+const CellTitles& cell_titles_level_01();
 std::span<const TaskTypeRow> task_types_level_02();
+const CellTitles& cell_titles_level_02();
 std::span<const TaskTypeRow> task_types_level_03();
+const CellTitles& cell_titles_level_03();
 std::span<const TaskTypeRow> task_types_level_04();
+const CellTitles& cell_titles_level_04();
 std::span<const TaskTypeRow> task_types_level_05();
+const CellTitles& cell_titles_level_05();
 std::span<const TaskTypeRow> task_types_level_06();
+const CellTitles& cell_titles_level_06();
 std::span<const TaskTypeRow> task_types_level_07();
+const CellTitles& cell_titles_level_07();
 std::span<const TaskTypeRow> task_types_level_08();
+const CellTitles& cell_titles_level_08();
 std::span<const TaskTypeRow> task_types_level_09();
+const CellTitles& cell_titles_level_09();
 std::span<const TaskTypeRow> task_types_level_10();
+const CellTitles& cell_titles_level_10();
 std::span<const TaskTypeRow> task_types_level_11();
+const CellTitles& cell_titles_level_11();
 std::span<const TaskTypeRow> task_types_level_12();
+const CellTitles& cell_titles_level_12();

@@ -120,17 +120,37 @@ void task_1307() {
     print_to("term", "\n\n\n Die Hälfte von %d = ??     ", 2 * a);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: sums up to 5 with counters
-    {1101, task_1101}, {1102, task_1102}, {1103, task_1103},
+    {1101, task_1101, "Plus bis 6 mit Plättchen"},
+    {1102, task_1102, "Plus bis 6, auch mit 0, mit Plättchen"},
+    {1103, task_1103, "Plus bis 10 mit Plättchen"},
     // difficulty 2: differences within 10, sums up to 20
-    {1201, task_1201}, {1202, task_1202}, {1203, task_1203}, {1204, task_1204},
+    {1201, task_1201, "Minus bis 6 mit Plättchen"},
+    {1202, task_1202, "Minus bis 10 mit Plättchen"},
+    {1203, task_1203, "Plus bis 20"},
+    {1204, task_1204, "Minus bis 10"},
     // difficulty 3: three-term chains, double and half
-    {1301, task_1301}, {1302, task_1302}, {1303, task_1303}, {1304, task_1304},
-    {1305, task_1305}, {1306, task_1306}, {1307, task_1307},
+    {1301, task_1301, "Drei Zahlen plus, bis 9"},
+    {1302, task_1302, "Drei Zahlen plus, bis 10"},
+    {1303, task_1303, "Plus, dann minus, bis 9"},
+    {1304, task_1304, "Plus, dann minus, bis 8"},
+    {1305, task_1305, "Zweimal minus, bis 10"},
+    {1306, task_1306, "Das Doppelte"},
+    {1307, task_1307, "Die Hälfte"},
 };
 static_assert(rows_belong_to_level(rows, 1));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Plus bis 10 mit Plättchen",
+    "Minus bis 10, Plus bis 20",
+    "Drei Zahlen, Doppelt, Hälfte",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_01() { return rows; }
+const CellTitles& cell_titles_level_01() { return cell_titles; }

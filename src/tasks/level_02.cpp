@@ -122,17 +122,37 @@ void task_2307() {
     print_to("term", "\n\n\n Die Hälfte von %d = ??     ", 2 * a);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: sums up to 28
-    {2101, task_2101}, {2102, task_2102}, {2103, task_2103},
+    {2101, task_2101, "Plus bis 10"},
+    {2102, task_2102, "Plus bis 20"},
+    {2103, task_2103, "Plus bis 30"},
     // difficulty 2: differences within 30, sum or difference by size
-    {2201, task_2201}, {2202, task_2202}, {2203, task_2203}, {2204, task_2204},
+    {2201, task_2201, "Minus bis 10"},
+    {2202, task_2202, "Minus bis 20"},
+    {2203, task_2203, "Minus bis 30"},
+    {2204, task_2204, "Plus oder minus, gemischt"},
     // difficulty 3: three-term chains up to 30, half of even numbers
-    {2301, task_2301}, {2302, task_2302}, {2303, task_2303}, {2304, task_2304},
-    {2305, task_2305}, {2306, task_2306}, {2307, task_2307},
+    {2301, task_2301, "Drei Zahlen plus, bis 20"},
+    {2302, task_2302, "Drei Zahlen plus, bis 30"},
+    {2303, task_2303, "Plus, dann minus, bis 20"},
+    {2304, task_2304, "Plus, dann minus, bis 30"},
+    {2305, task_2305, "Zweimal minus, bis 30"},
+    {2306, task_2306, "Geteilt durch 2"},
+    {2307, task_2307, "Die Hälfte"},
 };
 static_assert(rows_belong_to_level(rows, 2));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Plus bis 30",
+    "Minus bis 30",
+    "Drei Zahlen bis 30, Hälfte",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_02() { return rows; }
+const CellTitles& cell_titles_level_02() { return cell_titles; }

@@ -337,23 +337,58 @@ void task_3315() {
              a, a + b, a + b - c, a + 2 * b - c, a + 2 * b - 2 * c);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: the missing number, up to 30
-    {3101, task_3101}, {3102, task_3102}, {3103, task_3103}, {3104, task_3104},
-    {3105, task_3105}, {3106, task_3106}, {3107, task_3107}, {3108, task_3108},
-    {3109, task_3109}, {3110, task_3110},
+    {3101, task_3101, "Plus, zweite Zahl fehlt"},
+    {3102, task_3102, "Plus, erste Zahl fehlt"},
+    {3103, task_3103, "Minus, abgezogene Zahl fehlt"},
+    {3104, task_3104, "Minus, erste Zahl fehlt"},
+    {3105, task_3105, "Drei Zahlen plus, letzte fehlt"},
+    {3106, task_3106, "Drei Zahlen plus, mittlere fehlt"},
+    {3107, task_3107, "Drei Zahlen plus, erste fehlt"},
+    {3108, task_3108, "Zweimal minus, erste Zahl fehlt"},
+    {3109, task_3109, "Zweimal minus, mittlere fehlt"},
+    {3110, task_3110, "Zweimal minus, letzte fehlt"},
     // difficulty 2: the missing number, up to 50
-    {3201, task_3201}, {3202, task_3202}, {3203, task_3203}, {3204, task_3204},
-    {3205, task_3205}, {3206, task_3206}, {3207, task_3207}, {3208, task_3208},
-    {3209, task_3209}, {3210, task_3210},
+    {3201, task_3201, "Plus, zweite Zahl fehlt"},
+    {3202, task_3202, "Plus, erste Zahl fehlt"},
+    {3203, task_3203, "Minus, abgezogene Zahl fehlt"},
+    {3204, task_3204, "Minus, erste Zahl fehlt"},
+    {3205, task_3205, "Drei Zahlen plus, letzte fehlt"},
+    {3206, task_3206, "Drei Zahlen plus, mittlere fehlt"},
+    {3207, task_3207, "Drei Zahlen plus, erste fehlt"},
+    {3208, task_3208, "Zweimal minus, erste Zahl fehlt"},
+    {3209, task_3209, "Zweimal minus, mittlere fehlt"},
+    {3210, task_3210, "Zweimal minus, letzte fehlt"},
     // difficulty 3: word problems and number sequences
-    {3301, task_3301}, {3302, task_3302}, {3303, task_3303}, {3304, task_3304},
-    {3305, task_3305}, {3306, task_3306}, {3307, task_3307}, {3308, task_3308},
-    {3309, task_3309}, {3310, task_3310}, {3311, task_3311}, {3312, task_3312},
-    {3313, task_3313}, {3314, task_3314}, {3315, task_3315},
+    {3301, task_3301, "Bildkarten zusammenzählen"},
+    {3302, task_3302, "Farbstifte zusammenzählen"},
+    {3303, task_3303, "Jungen auf dem Spielplatz"},
+    {3304, task_3304, "Julia hat weniger Spielautos"},
+    {3305, task_3305, "Zahl ausdenken: dazuzählen"},
+    {3306, task_3306, "Zahl ausdenken: wegnehmen"},
+    {3307, task_3307, "Doppelt so alt"},
+    {3308, task_3308, "Doppelt so viele Spielautos"},
+    {3309, task_3309, "Jungen an der Bushaltestelle"},
+    {3310, task_3310, "Bonbons: doppelt und halb so viele"},
+    {3311, task_3311, "Bonbons für drei Kinder"},
+    {3312, task_3312, "Punkte von drei Würfeln"},
+    {3313, task_3313, "Zahlenreihe: gleiche Schritte"},
+    {3314, task_3314, "Zahlenreihe: eine Einmaleins-Reihe"},
+    {3315, task_3315, "Zahlenreihe: vor und zurück"},
 };
 static_assert(rows_belong_to_level(rows, 3));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Die fehlende Zahl bis 30",
+    "Die fehlende Zahl bis 50",
+    "Erste Sachaufgaben, Reihen",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_03() { return rows; }
+const CellTitles& cell_titles_level_03() { return cell_titles; }

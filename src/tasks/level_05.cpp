@@ -174,25 +174,65 @@ void task_5314() {
              a - b);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: sums and differences up to 120, in symbols and in words
-    {5101, task_5101}, {5102, task_5102}, {5103, task_5103}, {5104, task_5104},
-    {5105, task_5105}, {5106, task_5106}, {5107, task_5107}, {5108, task_5108},
-    {5109, task_5109}, {5110, task_5110}, {5111, task_5111}, {5112, task_5112},
-    {5113, task_5113}, {5114, task_5114},
+    {5101, task_5101, "Plus bis 50"},
+    {5102, task_5102, "Plus bis 100"},
+    {5103, task_5103, "Plus bis 120"},
+    {5104, task_5104, "Plus mit Zahlen von 50 bis 59"},
+    {5105, task_5105, "Plus über 100, kleine Zahl zuerst"},
+    {5106, task_5106, "Plus über 100, große Zahl zuerst"},
+    {5107, task_5107, "Minus bis 25"},
+    {5108, task_5108, "Minus bis 50"},
+    {5109, task_5109, "Minus bis 60"},
+    {5110, task_5110, "Minus mit Zahlen von 50 bis 59"},
+    {5111, task_5111, "Minus von 90 bis 119"},
+    {5112, task_5112, "Minus zweier Zahlen um 100"},
+    {5113, task_5113, "Plus in Worten"},
+    {5114, task_5114, "Minus in Worten"},
     // difficulty 2: the missing addend or subtrahend, in symbols and in words
-    {5201, task_5201}, {5202, task_5202}, {5203, task_5203}, {5204, task_5204},
-    {5205, task_5205}, {5206, task_5206}, {5207, task_5207}, {5208, task_5208},
-    {5209, task_5209}, {5210, task_5210}, {5211, task_5211}, {5212, task_5212},
-    {5213, task_5213}, {5214, task_5214},
+    {5201, task_5201, "Ergänzen bis 50"},
+    {5202, task_5202, "Ergänzen bis 100"},
+    {5203, task_5203, "Ergänzen bis 120"},
+    {5204, task_5204, "Ergänzen, Zahlen von 50 bis 59"},
+    {5205, task_5205, "Ergänzen über 100, kleine Lücke"},
+    {5206, task_5206, "Ergänzen über 100, große Lücke"},
+    {5207, task_5207, "Minus, fehlende Zahl bis 25"},
+    {5208, task_5208, "Minus, fehlende Zahl bis 50"},
+    {5209, task_5209, "Minus, fehlende Zahl bis 60"},
+    {5210, task_5210, "Minus, fehlende Zahl von 50 bis 59"},
+    {5211, task_5211, "Minus, fehlende Zahl ab 90"},
+    {5212, task_5212, "Minus, fehlende Zahl um 100"},
+    {5213, task_5213, "Ergänzen in Worten"},
+    {5214, task_5214, "Minus, fehlende Zahl in Worten"},
     // difficulty 3: a mix of both, and the missing first number in words
-    {5301, task_5301}, {5302, task_5302}, {5303, task_5303}, {5304, task_5304},
-    {5305, task_5305}, {5306, task_5306}, {5307, task_5307}, {5308, task_5308},
-    {5309, task_5309}, {5310, task_5310}, {5311, task_5311}, {5312, task_5312},
-    {5313, task_5313}, {5314, task_5314},
+    {5301, task_5301, "Plus bis 120"},
+    {5302, task_5302, "Plus mit Zahlen von 50 bis 59"},
+    {5303, task_5303, "Minus mit Zahlen von 50 bis 59"},
+    {5304, task_5304, "Minus von 90 bis 119"},
+    {5305, task_5305, "Ergänzen über 100, kleine Lücke"},
+    {5306, task_5306, "Ergänzen über 100, große Lücke"},
+    {5307, task_5307, "Minus, fehlende Zahl ab 90"},
+    {5308, task_5308, "Minus, fehlende Zahl um 100"},
+    {5309, task_5309, "Plus in Worten"},
+    {5310, task_5310, "Minus in Worten"},
+    {5311, task_5311, "Ergänzen in Worten"},
+    {5312, task_5312, "Minus, fehlende Zahl in Worten"},
+    {5313, task_5313, "Plus, erste Zahl fehlt, in Worten"},
+    {5314, task_5314, "Minus, erste Zahl fehlt, in Worten"},
 };
 static_assert(rows_belong_to_level(rows, 5));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Plus und Minus bis 120",
+    "Die fehlende Zahl bis 120",
+    "Gemischt bis 120, in Worten",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_05() { return rows; }
+const CellTitles& cell_titles_level_05() { return cell_titles; }

@@ -135,21 +135,53 @@ void task_6311() {
                   "\n\n\n Multipliziere %d mit %d und subtrahiere %d. \n Ergebnis = ?");
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: products up to 10 · 10, repeated addition, double and half, times larger
-    {6101, task_6101}, {6102, task_6102}, {6103, task_6103}, {6104, task_6104},
-    {6105, task_6105}, {6106, task_6106}, {6107, task_6107}, {6108, task_6108},
-    {6109, task_6109}, {6110, task_6110}, {6111, task_6111},
+    {6101, task_6101, "Drei gleiche Zahlen plus, bis 99"},
+    {6102, task_6102, "Mal bis 7 · 7"},
+    {6103, task_6103, "Mal bis 8 · 8"},
+    {6104, task_6104, "Mal bis 9 · 9"},
+    {6105, task_6105, "Mal bis 10 · 10"},
+    {6106, task_6106, "Vier gleiche Zahlen plus, bis 100"},
+    {6107, task_6107, "Fünf gleiche Zahlen plus, bis 100"},
+    {6108, task_6108, "Wovon ist das die Hälfte?"},
+    {6109, task_6109, "Wovon ist das das Doppelte?"},
+    {6110, task_6110, "Wie viel mal größer?"},
+    {6111, task_6111, "Malnehmen in Worten"},
     // difficulty 2: quotients up to 100 : 10, in symbols and in words
-    {6201, task_6201}, {6202, task_6202}, {6203, task_6203}, {6204, task_6204},
-    {6205, task_6205}, {6206, task_6206}, {6207, task_6207}, {6208, task_6208},
+    {6201, task_6201, "Geteilt bis 49 : 7"},
+    {6202, task_6202, "Geteilt bis 64 : 8"},
+    {6203, task_6203, "Geteilt bis 81 : 9"},
+    {6204, task_6204, "Geteilt bis 100 : 10"},
+    {6205, task_6205, "Geteilt mit 5 bis 10"},
+    {6206, task_6206, "Teilen in Worten"},
+    {6207, task_6207, "Dividieren in Worten"},
+    {6208, task_6208, "Der wievielte Teil?"},
     // difficulty 3: three-term chains, multiplication first, the missing divisor, products
-    {6301, task_6301}, {6302, task_6302}, {6303, task_6303}, {6304, task_6304},
-    {6305, task_6305}, {6306, task_6306}, {6307, task_6307}, {6308, task_6308},
-    {6309, task_6309}, {6310, task_6310}, {6311, task_6311},
+    {6301, task_6301, "Plus, dann minus, bis 20"},
+    {6302, task_6302, "Plus, dann minus, bis 30"},
+    {6303, task_6303, "Mal, dann plus"},
+    {6304, task_6304, "Plus und mal: Punkt vor Strich"},
+    {6305, task_6305, "Mal, dann minus"},
+    {6306, task_6306, "Teiler fehlt, bis 100 : 10"},
+    {6307, task_6307, "Teiler fehlt, mit 5 bis 9"},
+    {6308, task_6308, "Mal bis 10 · 10"},
+    {6309, task_6309, "Mal mit 6 bis 10"},
+    {6310, task_6310, "Mal und plus in Worten"},
+    {6311, task_6311, "Mal und minus in Worten"},
 };
 static_assert(rows_belong_to_level(rows, 6));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Einmaleins bis 10 · 10",
+    "Geteilt bis 100 : 10",
+    "Punkt vor Strich, Einmaleins",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_06() { return rows; }
+const CellTitles& cell_titles_level_06() { return cell_titles; }

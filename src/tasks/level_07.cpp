@@ -276,22 +276,55 @@ void task_7318() {
              6 * a);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: the missing operator
-    {7101, task_7101}, {7102, task_7102}, {7103, task_7103}, {7104, task_7104},
-    {7105, task_7105}, {7106, task_7106}, {7107, task_7107}, {7108, task_7108},
+    {7101, task_7101, "Rechenzeichen: plus bis 50"},
+    {7102, task_7102, "Rechenzeichen: minus bis 50"},
+    {7103, task_7103, "Rechenzeichen: mal bis 7 · 8"},
+    {7104, task_7104, "Rechenzeichen: geteilt bis 56"},
+    {7105, task_7105, "Rechenzeichen: plus bis 100"},
+    {7106, task_7106, "Rechenzeichen: minus bis 100"},
+    {7107, task_7107, "Rechenzeichen: mal bis 10 · 10"},
+    {7108, task_7108, "Rechenzeichen: geteilt bis 100"},
     // difficulty 2: two missing numbers with a given sum, difference, product or quotient
-    {7201, task_7201}, {7202, task_7202}, {7203, task_7203}, {7204, task_7204},
-    {7205, task_7205}, {7206, task_7206},
+    {7201, task_7201, "Zwei Zahlen bis 19: plus"},
+    {7202, task_7202, "Zwei Zahlen bis 19: minus"},
+    {7203, task_7203, "Zwei Zahlen: mal bis 9 · 10"},
+    {7204, task_7204, "Zwei Zahlen: geteilt bis 90 : 9"},
+    {7205, task_7205, "Zwei Zahlen bis 99: plus"},
+    {7206, task_7206, "Zwei Zahlen bis 99: minus"},
     // difficulty 3: word problems, number sequences, figures laid with sticks
-    {7301, task_7301}, {7302, task_7302}, {7303, task_7303}, {7304, task_7304},
-    {7305, task_7305}, {7306, task_7306}, {7307, task_7307}, {7308, task_7308},
-    {7309, task_7309}, {7310, task_7310}, {7311, task_7311}, {7312, task_7312},
-    {7313, task_7313}, {7314, task_7314}, {7315, task_7315}, {7316, task_7316},
-    {7317, task_7317}, {7318, task_7318},
+    {7301, task_7301, "Verkehrszählung: Pkw und Lkw"},
+    {7302, task_7302, "Gespartes Geld: ein Computerspiel"},
+    {7303, task_7303, "Geburtstagsgeld: was bleibt übrig?"},
+    {7304, task_7304, "Schuhe kaufen: Wechselgeld"},
+    {7305, task_7305, "Zahl ausdenken: dazuzählen"},
+    {7306, task_7306, "Zahl ausdenken: wegnehmen"},
+    {7307, task_7307, "Was kostet ein Spielauto?"},
+    {7308, task_7308, "Was kostet ein Kilo Äpfel?"},
+    {7309, task_7309, "Jungen an der Bushaltestelle"},
+    {7310, task_7310, "Klassenfahrt: was zahlt jeder?"},
+    {7311, task_7311, "Bonbons gerecht teilen"},
+    {7312, task_7312, "Nichtschwimmer in der Klasse"},
+    {7313, task_7313, "Zahlenreihe: gleiche Schritte"},
+    {7314, task_7314, "Zahlenreihe: immer das Doppelte"},
+    {7315, task_7315, "Zahlenreihe: vor und zurück"},
+    {7316, task_7316, "Vierecke aus Stäben legen"},
+    {7317, task_7317, "Dreiecke aus Stäben legen"},
+    {7318, task_7318, "Sechsecke aus Stäben legen"},
 };
 static_assert(rows_belong_to_level(rows, 7));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Das fehlende Rechenzeichen",
+    "Zwei fehlende Zahlen",
+    "Sachaufgaben, Reihen, Stäbe",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_07() { return rows; }
+const CellTitles& cell_titles_level_07() { return cell_titles; }

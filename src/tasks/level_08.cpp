@@ -164,19 +164,42 @@ void task_8306() {
     print_to("term", "\n\n\n ??   :   ??  = %d   ", b);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: double, half, a quarter, a third; comparing two numbers
-    {8101, task_8101}, {8102, task_8102}, {8103, task_8103}, {8104, task_8104},
-    {8105, task_8105},
+    {8101, task_8101, "Das Doppelte von 50er-Zahlen"},
+    {8102, task_8102, "Die Hälfte bis 1000"},
+    {8103, task_8103, "Ein Viertel"},
+    {8104, task_8104, "Ein Drittel"},
+    {8105, task_8105, "Zahlen vergleichen: <, = oder >"},
     // difficulty 2: the four operations with multiples of 5, 10 and 50; the missing operator
-    {8201, task_8201}, {8202, task_8202}, {8203, task_8203}, {8204, task_8204},
-    {8205, task_8205}, {8206, task_8206}, {8207, task_8207}, {8208, task_8208},
+    {8201, task_8201, "Plus mit 50er-Zahlen"},
+    {8202, task_8202, "Minus mit 50er-Zahlen"},
+    {8203, task_8203, "Mal mit 5ern und 10ern"},
+    {8204, task_8204, "Geteilt mit 5ern und 10ern"},
+    {8205, task_8205, "Rechenzeichen: plus"},
+    {8206, task_8206, "Rechenzeichen: minus"},
+    {8207, task_8207, "Rechenzeichen: mal"},
+    {8208, task_8208, "Rechenzeichen: geteilt"},
     // difficulty 3: two missing numbers
-    {8301, task_8301}, {8302, task_8302}, {8303, task_8303}, {8304, task_8304},
-    {8305, task_8305}, {8306, task_8306},
+    {8301, task_8301, "Zwei Zehnerzahlen bis 150: plus"},
+    {8302, task_8302, "Zwei Zehnerzahlen bis 150: minus"},
+    {8303, task_8303, "Zwei Zehnerzahlen bis 500: plus"},
+    {8304, task_8304, "Zwei Zehnerzahlen bis 500: minus"},
+    {8305, task_8305, "Zwei Zahlen: mal mit Zehnern"},
+    {8306, task_8306, "Zwei Zahlen: geteilt durch Zehner"},
 };
 static_assert(rows_belong_to_level(rows, 8));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Doppelt, Teile, Vergleichen",
+    "Rechnen mit 5ern, 10ern, 50ern",
+    "Zwei fehlende Zahlen bis 1000",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_08() { return rows; }
+const CellTitles& cell_titles_level_08() { return cell_titles; }

@@ -213,20 +213,48 @@ void task_9307() {
     print_to("term", "\n\n\n  Wie viel Jahre sind %d Monate ??  ", 12 * a);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: lengths in two units added into one unit
-    {9101, task_9101}, {9102, task_9102}, {9103, task_9103}, {9104, task_9104},
-    {9105, task_9105}, {9106, task_9106}, {9107, task_9107}, {9108, task_9108},
-    {9109, task_9109}, {9110, task_9110}, {9111, task_9111}, {9112, task_9112},
+    {9101, task_9101, "km und m in km"},
+    {9102, task_9102, "km und halbe km in km"},
+    {9103, task_9103, "Halbe km und m in km"},
+    {9104, task_9104, "Halbe km und m in m"},
+    {9105, task_9105, "m und cm in m"},
+    {9106, task_9106, "m und cm in cm"},
+    {9107, task_9107, "m und dm in m"},
+    {9108, task_9108, "m und dm in dm"},
+    {9109, task_9109, "cm und mm in cm"},
+    {9110, task_9110, "cm und mm in mm"},
+    {9111, task_9111, "dm und mm in cm"},
+    {9112, task_9112, "cm und mm in dm"},
     // difficulty 2: masses in two units added into one unit
-    {9201, task_9201}, {9202, task_9202}, {9203, task_9203}, {9204, task_9204},
-    {9205, task_9205}, {9206, task_9206},
+    {9201, task_9201, "kg und g in kg"},
+    {9202, task_9202, "kg und halbe kg in kg"},
+    {9203, task_9203, "Halbe kg und g in kg"},
+    {9204, task_9204, "Halbe kg und g in g"},
+    {9205, task_9205, "t und kg in t"},
+    {9206, task_9206, "t und kg in kg"},
     // difficulty 3: times converted between units
-    {9301, task_9301}, {9302, task_9302}, {9303, task_9303}, {9304, task_9304},
-    {9305, task_9305}, {9306, task_9306}, {9307, task_9307},
+    {9301, task_9301, "Stunden und Minuten in Minuten"},
+    {9302, task_9302, "Minuten und Sekunden in Sekunden"},
+    {9303, task_9303, "Minuten in Stunden"},
+    {9304, task_9304, "Tage in Stunden"},
+    {9305, task_9305, "Stunden in Tage"},
+    {9306, task_9306, "Jahre in Monate"},
+    {9307, task_9307, "Monate in Jahre"},
 };
 static_assert(rows_belong_to_level(rows, 9));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Längen: km, m, dm, cm, mm",
+    "Gewichte: t, kg, g",
+    "Zeiten umrechnen",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_09() { return rows; }
+const CellTitles& cell_titles_level_09() { return cell_titles; }

@@ -342,22 +342,53 @@ void task_10311() {
     print_to("term", "\n\n\n  %d : 2000 = ??", a);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: place value
-    {10101, task_10101}, {10102, task_10102}, {10103, task_10103},
-    {10104, task_10104, WrongBoxes::neighbouring_digits},
-    {10105, task_10105}, {10106, task_10106}, {10107, task_10107}, {10108, task_10108},
+    {10101, task_10101, "Zahl aus T, H, Z, E"},
+    {10102, task_10102, "Zahl aus ZT, T, H, Z, E"},
+    {10103, task_10103, "Zahl aus HT, ZT, T, H, Z, E"},
+    {10104, task_10104, "Die Ziffer an einer Stelle", WrongBoxes::neighbouring_digits},
+    {10105, task_10105, "Der Vorgänger"},
+    {10106, task_10106, "Der Nachfolger"},
+    {10107, task_10107, "Die kleinste Zahl mit n Stellen"},
+    {10108, task_10108, "Die größte Zahl mit n Stellen"},
     // difficulty 2: written sums and differences
-    {10201, task_10201}, {10202, task_10202}, {10203, task_10203}, {10204, task_10204},
-    {10205, task_10205}, {10206, task_10206}, {10207, task_10207}, {10208, task_10208},
-    {10209, task_10209}, {10210, task_10210}, {10211, task_10211},
+    {10201, task_10201, "Plus: 6-stellig mit drei Nullen"},
+    {10202, task_10202, "Plus: 6-stellig mit zwei Nullen"},
+    {10203, task_10203, "Plus: 6-stellig, mit Übertrag"},
+    {10204, task_10204, "Plus: zwei 4-stellige Zahlen"},
+    {10205, task_10205, "Plus: drei Zahlen"},
+    {10206, task_10206, "Minus: 4-stellig"},
+    {10207, task_10207, "Minus: 5-stellig"},
+    {10208, task_10208, "Minus: 4-stellig, mit Übertrag"},
+    {10209, task_10209, "Minus: 6-stellig, mit Übertrag"},
+    {10210, task_10210, "Minus: volle Tausender"},
+    {10211, task_10211, "Zweimal minus: 5-stellig"},
     // difficulty 3: powers of ten, 2, 20, 200, 2000
-    {10301, task_10301}, {10302, task_10302}, {10303, task_10303}, {10304, task_10304},
-    {10305, task_10305}, {10306, task_10306}, {10307, task_10307}, {10308, task_10308},
-    {10309, task_10309}, {10310, task_10310}, {10311, task_10311},
+    {10301, task_10301, "Mal 10"},
+    {10302, task_10302, "Mal 100"},
+    {10303, task_10303, "Mal 1000"},
+    {10304, task_10304, "Mal 10 000"},
+    {10305, task_10305, "Geteilt durch 10"},
+    {10306, task_10306, "Geteilt durch 100"},
+    {10307, task_10307, "Geteilt durch 1000"},
+    {10308, task_10308, "Geteilt durch 2"},
+    {10309, task_10309, "Geteilt durch 20"},
+    {10310, task_10310, "Geteilt durch 200"},
+    {10311, task_10311, "Geteilt durch 2000"},
 };
 static_assert(rows_belong_to_level(rows, 10));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Stellenwerte bis 999 999",
+    "Schriftlich plus und minus",
+    "Mal, geteilt: 10, 100, 2, 20",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_10() { return rows; }
+const CellTitles& cell_titles_level_10() { return cell_titles; }

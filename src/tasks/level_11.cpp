@@ -331,25 +331,68 @@ void task_11306() {
     print_to("term", "\n\n\n  Klicke auf die Geraden mit drei Schnittpunkten! ");
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: click the flat shape or the solid
-    {11101, task_11101}, {11102, task_11102}, {11103, task_11103}, {11104, task_11104},
-    {11105, task_11105}, {11106, task_11106}, {11107, task_11107}, {11108, task_11108},
-    {11109, task_11109}, {11110, task_11110}, {11111, task_11111}, {11112, task_11112},
+    {11101, task_11101, "Das Quadrat finden"},
+    {11102, task_11102, "Das Rechteck finden"},
+    {11103, task_11103, "Das Dreieck finden"},
+    {11104, task_11104, "Das Trapez finden"},
+    {11105, task_11105, "Den Drachen finden"},
+    {11106, task_11106, "Die Raute finden"},
+    {11107, task_11107, "Den Quader finden"},
+    {11108, task_11108, "Das Tetraeder finden"},
+    {11109, task_11109, "Das Oktaeder finden"},
+    {11110, task_11110, "Die Pyramide finden"},
+    {11111, task_11111, "Den Kegel finden"},
+    {11112, task_11112, "Den Zylinder finden"},
     // difficulty 2: faces, corners and edges of a solid
-    {11201, task_11201}, {11202, task_11202}, {11203, task_11203}, {11204, task_11204},
-    {11205, task_11205}, {11206, task_11206}, {11207, task_11207}, {11208, task_11208},
-    {11209, task_11209}, {11210, task_11210}, {11211, task_11211}, {11212, task_11212},
-    {11213, task_11213}, {11214, task_11214}, {11215, task_11215}, {11216, task_11216},
-    {11217, task_11217}, {11218, task_11218}, {11219, task_11219}, {11220, task_11220},
-    {11221, task_11221}, {11222, task_11222}, {11223, task_11223}, {11224, task_11224},
-    {11225, task_11225}, {11226, task_11226}, {11227, task_11227},
+    {11201, task_11201, "Flächen des Quaders"},
+    {11202, task_11202, "Flächen der Pyramide"},
+    {11203, task_11203, "Flächen des Zylinders"},
+    {11204, task_11204, "Flächen des Kegels"},
+    {11205, task_11205, "Flächen des Tetraeders"},
+    {11206, task_11206, "Flächen des Oktaeders"},
+    {11207, task_11207, "Flächen des Ikosaeders"},
+    {11208, task_11208, "Ecken des Quaders"},
+    {11209, task_11209, "Ecken der Pyramide"},
+    {11210, task_11210, "Ecken des Zylinders"},
+    {11211, task_11211, "Ecken des Kegels"},
+    {11212, task_11212, "Ecken des Tetraeders"},
+    {11213, task_11213, "Ecken des Oktaeders"},
+    {11214, task_11214, "Ecken des Ikosaeders"},
+    {11215, task_11215, "Kanten des Quaders"},
+    {11216, task_11216, "Kanten der Pyramide"},
+    {11217, task_11217, "Kanten des Zylinders"},
+    {11218, task_11218, "Kanten des Kegels"},
+    {11219, task_11219, "Kanten des Tetraeders"},
+    {11220, task_11220, "Kanten des Oktaeders"},
+    {11221, task_11221, "Kanten des Ikosaeders"},
+    {11222, task_11222, "Kanten des Dodekaeders"},
+    {11223, task_11223, "Ecken des Dodekaeders"},
+    {11224, task_11224, "Flächen des Dodekaeders"},
+    {11225, task_11225, "Kanten der Kugel"},
+    {11226, task_11226, "Ecken der Kugel"},
+    {11227, task_11227, "Flächen der Kugel"},
     // difficulty 3: click the angle or the lines
-    {11301, task_11301}, {11302, task_11302}, {11303, task_11303}, {11304, task_11304},
-    {11305, task_11305}, {11306, task_11306},
+    {11301, task_11301, "Den spitzen Winkel finden"},
+    {11302, task_11302, "Den rechten Winkel finden"},
+    {11303, task_11303, "Den stumpfen Winkel finden"},
+    {11304, task_11304, "Drei parallele Geraden finden"},
+    {11305, task_11305, "Geraden mit zwei Schnittpunkten"},
+    {11306, task_11306, "Geraden mit drei Schnittpunkten"},
 };
 static_assert(rows_belong_to_level(rows, 11));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Flächen und Körper erkennen",
+    "Körper: Ecken, Kanten, Flächen",
+    "Winkel und Geraden",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_11() { return rows; }
+const CellTitles& cell_titles_level_11() { return cell_titles; }

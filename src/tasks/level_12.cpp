@@ -447,24 +447,62 @@ void task_12321() {
                      "%d.\nWelche Zahl hat er sich ausgedacht? ", a, a * b - b);
 }
 
+// Each row: its TaskId, its function, and its title for parents and teachers.
 constexpr TaskTypeRow rows[] = {
     // difficulty 1: counting squares and cubes
-    {12101, task_12101}, {12102, task_12102}, {12103, task_12103}, {12104, task_12104},
+    {12101, task_12101, "Quadrate im Rechteck zählen"},
+    {12102, task_12102, "Würfel im Quader zählen"},
+    {12103, task_12103, "Quadrate im Dreieck zählen"},
+    {12104, task_12104, "Quadrate im Dreieck, vom Rechteck aus"},
     // difficulty 2: puzzles, the die and the wheel
-    {12201, task_12201}, {12202, task_12202}, {12203, task_12203}, {12204, task_12204},
-    {12205, task_12205}, {12206, task_12206}, {12207, task_12207}, {12208, task_12208},
-    {12209, task_12209}, {12210, task_12210}, {12211, task_12211}, {12212, task_12212},
-    {12213, task_12213}, {12214, task_12214},
+    {12201, task_12201, "Alter von Vater und Sohn"},
+    {12202, task_12202, "Lupe: wie groß ist der Käfer?"},
+    {12203, task_12203, "Summe und Differenz: die größere Zahl"},
+    {12204, task_12204, "Summe und Differenz: die kleinere Zahl"},
+    {12205, task_12205, "Summe und Produkt: die größere Zahl"},
+    {12206, task_12206, "Summe und Produkt: die kleinere Zahl"},
+    {12207, task_12207, "Schachturnier: jeder gegen jeden"},
+    {12208, task_12208, "Die Quersumme"},
+    {12209, task_12209, "Das Zahlenpalindrom finden"},
+    {12210, task_12210, "Teilbar durch 11 bis 15"},
+    {12211, task_12211, "Reihe der Primzahlen"},
+    {12212, task_12212, "Zahlen aus drei Ziffern bilden"},
+    {12213, task_12213, "Würfelnetz: die häufigste Ziffer"},
+    {12214, task_12214, "Glücksrad: die wahrscheinlichste Zahl"},
     // difficulty 3: word problems and number sequences
-    {12301, task_12301}, {12302, task_12302}, {12303, task_12303}, {12304, task_12304},
-    {12305, task_12305}, {12306, task_12306}, {12307, task_12307}, {12308, task_12308},
-    {12309, task_12309}, {12310, task_12310}, {12311, task_12311}, {12312, task_12312},
-    {12313, task_12313}, {12314, task_12314}, {12315, task_12315}, {12316, task_12316},
-    {12317, task_12317}, {12318, task_12318}, {12319, task_12319}, {12320, task_12320},
-    {12321, task_12321},
+    {12301, task_12301, "Geschenkkarton mit Weinflaschen"},
+    {12302, task_12302, "Schon gelesene Buchseiten"},
+    {12303, task_12303, "Stunden und Minuten in Minuten"},
+    {12304, task_12304, "Minuten am Computer"},
+    {12305, task_12305, "Was kostet ein Sessel?"},
+    {12306, task_12306, "Monatsraten für ein Auto"},
+    {12307, task_12307, "Verdienst des Fahrradhändlers"},
+    {12308, task_12308, "Sparen: der Rest pro Monat"},
+    {12309, task_12309, "Mädchen an der Bushaltestelle"},
+    {12310, task_12310, "Beine von Hühnern und Kühen"},
+    {12311, task_12311, "Markt: was kosten die Äpfel?"},
+    {12312, task_12312, "Nichtschwimmer: ein Viertel der Klasse"},
+    {12313, task_12313, "Zahlenreihe: die Lücke in der Mitte"},
+    {12314, task_12314, "Zahlenreihe: immer das Doppelte"},
+    {12315, task_12315, "Zahlenreihe: immer das Dreifache"},
+    {12316, task_12316, "Liter Punsch mischen"},
+    {12317, task_12317, "Markt: was kosten die Tomaten?"},
+    {12318, task_12318, "Alter: wie alt ist Rona?"},
+    {12319, task_12319, "Alter: wie alt ist Sika?"},
+    {12320, task_12320, "Alter: wie alt ist Nanina?"},
+    {12321, task_12321, "Zahl ausdenken: mal und minus"},
 };
 static_assert(rows_belong_to_level(rows, 12));
+
+// The titles of difficulties 1, 2 and 3, from what their task types ask.
+constexpr CellTitles cell_titles = {
+    "Quadrate und Würfel zählen",
+    "Knobeln, Würfel, Glücksrad",
+    "Sachaufgaben und Zahlenreihen",
+};
+static_assert(titles_are_given(rows, cell_titles));
 
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_12() { return rows; }
+const CellTitles& cell_titles_level_12() { return cell_titles; }
