@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/palette.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 #include "support/text.h"
@@ -86,6 +87,41 @@ TEST_F(StatusTest, GradeRisesThroughAFaultlessRun) {
     EXPECT_EQ(area_pixel(game.wrong_area, 0, 12), rgb(240, 240, 255));
 }
 
+// Faultless runs of 10 and 20 tasks show k/10 and k/20 after their k-th task, which reaches
+// every boundary of the grades and the share just below each.
+TEST_F(StatusTest, EachGradeBeginsExactlyAtItsBoundary) {
+    std::vector<Pixels> grades_of[21];      // by run length: after tasks 0..length
+    for (int tasks : {10, 20}) {
+        SetUp();
+        std::vector<Pixels>& grades = grades_of[tasks];
+        PlayerSession session = session_of(tasks, {});
+        session.before_pick = [&] { grades.push_back(pixels_of(game.grade_area, 40, 24)); };
+        session.after_run = [&] { grades.push_back(pixels_of(game.grade_area, 40, 24)); };
+        play_session(session);
+        ASSERT_EQ(grades.size(), static_cast<size_t>(tasks) + 1);
+    }
+    struct GradeCase {
+        int tasks, right;
+        std::vector<const char*> texts;
+    };
+    const GradeCase cases[] = {
+        {20, 20, {" 1  "}},             // 1.0
+        {20, 19, {" 1"}},               // 0.95
+        {20, 18, {" 2  ", " 2 +"}},     // 0.9
+        {10, 9, {" 2  ", " 2 +"}},      // 0.9
+        {20, 17, {" 2  "}},             // 0.85
+        {10, 8, {" 2  "}},              // 0.8
+        {20, 15, {" 3  ", " 3 +"}},     // 0.75
+        {10, 7, {" 3  ", " 3 +"}},      // 0.7
+        {20, 13, {" 3  "}},             // 0.65
+        {10, 6, {" 3  "}},              // 0.6
+        {20, 11, {}},                   // 0.55
+    };
+    for (const GradeCase& c : cases)
+        EXPECT_EQ(grades_of[c.tasks][static_cast<size_t>(c.right)], grade_with(c.texts))
+            << c.right << " of " << c.tasks;
+}
+
 TEST_F(StatusTest, OneWrongAnswerEndsWithTwoPlus) {
     PlayerSession session = session_of(12, wrong_at({2}, 12));
     play_session(session);
@@ -146,6 +182,29 @@ TEST_F(StatusTest, TimeBarGrowsThenTurnsRed) {
     const Pixels banner = pixels_of(game.time_area, 196, 24);
     EXPECT_NE(std::find(banner.begin(), banner.end(), 0), banner.end());
     EXPECT_EQ(game.task_no, 3);
+}
+
+// Two tasks of ten seconds each: the time is over only once more than the twenty have passed.
+TEST_F(StatusTest, TimeIsOverOnlyPastTheWholeTime) {
+    struct TimeCase {
+        int first, second;          // seconds spent on each task
+        bool over;
+    };
+    const TimeCase cases[] = {{10, 10, false}, {10, 11, true}, {0, 20, false}, {21, 0, true}};
+    for (const TimeCase& c : cases) {
+        SetUp();
+        SCOPED_TRACE(testing::Message() << c.first << " + " << c.second);
+        std::vector<int> spent = {c.first, c.second};
+        PlayerSession session = session_of(2, {}, Answer::escape);
+        session.before_pick = [&] {
+            advance_clock(spent.front());
+            spent.erase(spent.begin());
+        };
+        play_session(session);
+        ASSERT_TRUE(spent.empty());
+        const int bar_end = area_pixel(game.time_area, 195, 23);
+        EXPECT_EQ(bar_end, c.over ? palette::time_over_red : palette::time_bar_green);
+    }
 }
 
 // ---------------------------------------------------------------- outcomes
