@@ -15,6 +15,7 @@
 #include "cli/worksheet.h"
 #include "answers/answers.h"
 #include "media/media.h"
+#include "media/spoken_german.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "shell/shell.h"
@@ -236,6 +237,8 @@ std::string task_json(const char* question) {
     const int boxes = boxes_in_use();
     std::string out = "{\"question\":";
     append_json_string(out, question);
+    out += ",\"spoken\":";
+    append_json_string(out, spoken_german(question).c_str());
     out += ",\"lsg\":";
     append_int(out, game.lsg[t]);
     out += ",\"lsg2\":";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "media/spoken_german.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "tasks/tasks.h"
@@ -122,6 +123,7 @@ TEST(PreviewAndRun, TheSameDrawsMakeTheSameTask) {
         const std::string run_said = first_task_of_a_run(c.id, draws);
         const std::string question = json_string(json, "question");
         EXPECT_EQ(run_said.substr(0, question.size()), question);
+        EXPECT_EQ(json_string(json, "spoken"), spoken_german(question));
         const int t = 1;
         EXPECT_EQ(json_number(json, "lsg"), game.lsg[t]);
         EXPECT_EQ(json_number(json, "lsg2"), game.lsg2[t]);

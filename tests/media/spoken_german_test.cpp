@@ -1,0 +1,242 @@
+// The spoken question: German number words, and every question of the catalogue read out as
+// words alone.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "media/spoken_german.h"
+#include "run/run.h"
+#include "shell/shell.h"
+#include "state/game_state.h"
+#include "tasks/tasks.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+TEST(GermanNumber, ReadsWholeNumbersAsOneWordBelowAMillion) {
+    const struct {
+        long long value;
+        const char* words;
+    } cases[] = {
+        {0, "null"},
+        {1, "eins"},
+        {7, "sieben"},
+        {11, "elf"},
+        {12, "zwölf"},
+        {16, "sechzehn"},
+        {17, "siebzehn"},
+        {21, "einundzwanzig"},
+        {30, "dreißig"},
+        {99, "neunundneunzig"},
+        {100, "hundert"},
+        {101, "hunderteins"},
+        {111, "hundertelf"},
+        {200, "zweihundert"},
+        {271, "zweihunderteinundsiebzig"},
+        {1000, "tausend"},
+        {1001, "tausendeins"},
+        {1100, "tausendhundert"},
+        {12500, "zwölftausendfünfhundert"},
+        {21000, "einundzwanzigtausend"},
+        {101000, "hunderteintausend"},
+        {250000, "zweihundertfünfzigtausend"},
+        {657265, "sechshundertsiebenundfünfzigtausendzweihundertfünfundsechzig"},
+        {999999, "neunhundertneunundneunzigtausendneunhundertneunundneunzig"},
+        {1000000, "eine Million"},
+        {1000001, "eine Million eins"},
+        {2000000, "zwei Millionen"},
+        {2500000, "zwei Millionen fünfhunderttausend"},
+        {21000000, "einundzwanzig Millionen"},
+        {101000000, "hunderteine Millionen"},
+        {1000000000, "eine Milliarde"},
+        {-5, "minus fünf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(german_number(c.value), c.words) << c.value;
+}
+
+// The hard kinds, each as the catalogue prints it.
+TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
+    const struct {
+        const char* printed;
+        const char* spoken;
+    } cases[] = {
+        // whole numbers, leading zeros, formulas and their gaps
+        {"\n\n\n 3   +   2  = ??    ", "Drei plus zwei ist gleich wie viel?"},
+        {"\n\n\n  250000 : 2 = ??", "Zweihundertfünfzigtausend geteilt durch zwei ist gleich wie viel?"},
+        {"\n\n\n  880004 + 0791 = ??", "Achthundertachtzigtausendvier plus siebenhunderteinundneunzig ist gleich wie viel?"},
+        {"\n\n\n  1202 + 20000 + 213= ??", "Tausendzweihundertzwei plus zwanzigtausend plus zweihundertdreizehn ist gleich wie viel?"},
+        {"\n\n\n ?  -  9  = 16 ", "Wie viel minus neun ist gleich sechzehn?"},
+        {"\n\n\n ??   *   ??  = 63   ", "Wie viel mal wie viel ist gleich dreiundsechzig?"},
+        {"\n\n\n 12   :   ??  = 4 ", "Zwölf geteilt durch wie viel ist gleich vier?"},
+        {"\n\n\n Multipliziere 4 mit 9; Ergebnis = ?", "Multipliziere vier mit neun. Ergebnis ist gleich wie viel?"},
+        {"\n\n\n 38 ist die Hälfte von ?? ", "Achtunddreißig ist die Hälfte von wie viel?"},
+        {"\n\n\n Teile 21 durch 7. Ergebnis = ?? ", "Teile einundzwanzig durch sieben. Ergebnis ist gleich wie viel?"},
+        // the missing sign
+        {"\n\n\n 17   ?   7  = 24  ", "Siebzehn, Fragezeichen, sieben ist gleich vierundzwanzig. Welches Rechenzeichen fehlt?"},
+        {"\n\n\n  104  ??  105  ",
+         "Hundertvier, Fragezeichen, hundertfünf. Welches Zeichen passt: kleiner, gleich oder größer?"},
+        // decimals, units, times, money
+        {"\n\n\n  0.75kg + 250g = ?? kg  ",
+         "Null Komma sieben fünf Kilogramm plus zweihundertfünfzig Gramm ist gleich wie viel Kilogramm?"},
+        {"\n\n\n  19.500km + 4500m = ?? m  ",
+         "Neunzehn Komma fünf null null Kilometer plus viertausendfünfhundert Meter ist gleich wie viel Meter?"},
+        {"\n\n\n   1km + 1000m = ?? km  ", "Ein Kilometer plus tausend Meter ist gleich wie viel Kilometer?"},
+        {"\n\n\n  8.5t + 4000kg = ?? t  ", "Acht Komma fünf Tonnen plus viertausend Kilogramm ist gleich wie viel Tonnen?"},
+        {"\n\n\n  2.0dm +   15mm = ?? cm  ",
+         "Zwei Komma null Dezimeter plus fünfzehn Millimeter ist gleich wie viel Zentimeter?"},
+        {"\n\n\n Wie viele Minuten sind 1h 59 min ? ", "Wie viele Minuten sind eine Stunde neunundfünfzig Minuten?"},
+        {"\n\n\n  Wie viel Sekunden sind 2 min und 15 sec ??  ",
+         "Wie viel Sekunden sind zwei Minuten und fünfzehn Sekunden?"},
+        {"\n\n\n Felix sitzt von 12.30 Uhr bis 13.05 Uhr\n am Computer. Wie viele Minuten sind das ? ",
+         "Felix sitzt von zwölf Uhr dreißig bis dreizehn Uhr fünf am Computer. Wie viele Minuten sind das?"},
+        {"\n\n\n Es ist 1.00 Uhr.", "Es ist ein Uhr."},
+        {"\n\n\n Eine Flasche Wein kostet 8.50 Euro.\n Wie teuer ist ein Geschenkkarton,\n in dem 4 Flaschen sind ? ? ",
+         "Eine Flasche Wein kostet acht Euro fünfzig. Wie teuer ist ein Geschenkkarton, in dem vier Flaschen sind?"},
+        {"\n\n\n Er nimmt 6 kg Birnen zu 3 EUR pro kg.\n Wie viel EUR kostet ein kg Äpfel,\n wenn er 2 kg davon gekauft hat ?",
+         "Er nimmt sechs Kilogramm Birnen zu drei Euro pro Kilogramm. Wie viel Euro kostet ein Kilogramm Äpfel, "
+         "wenn er zwei Kilogramm davon gekauft hat?"},
+        {"\n\n\nSika hat in ihrem Gefäß 1.250 Liter Apfelsaft,\nNanina hat 1.750 Liter Mineralwasser und Rona\n"
+         "1.500 Liter Johannisbeersaft.",
+         "Sika hat in ihrem Gefäß eins Komma zwei fünf null Liter Apfelsaft, Nanina hat eins Komma sieben fünf null "
+         "Liter Mineralwasser und Rona eins Komma fünf null null Liter Johannisbeersaft."},
+        {"\n\n\n Wie viel mm ist er in Wirklichkeit groß?", "Wie viel Millimeter ist er in Wirklichkeit groß?"},
+        {"\n\n\n Lena hat 5 ml und 1 l und 1 t und 3 s und 20 ct.",
+         "Lena hat fünf Milliliter und ein Liter und eine Tonne und drei Sekunden und zwanzig Cent."},
+        {"\n\n\n  Wie viel Stunden sind 1 Tage ?? ", "Wie viel Stunden sind ein Tag?"},
+        {"\n\n\n Er nimmt 6 kg Birnen zu 1 EUR pro kg, mit 1 h Pause.",
+         "Er nimmt sechs Kilogramm Birnen zu einem Euro pro Kilogramm, mit einer Stunde Pause."},
+        // place values and place names
+        {"\n\n\n  Welche Zahl ist das: 4T 2H 0Z 1E ??  ",
+         "Welche Zahl ist das: vier Tausender, zwei Hunderter, null Zehner, ein Einer?"},
+        {"\n\n\n  Welche Zahl ist das: 3HT 1ZT 8T 2H 4Z 8E ??",
+         "Welche Zahl ist das: drei Hunderttausender, ein Zehntausender, acht Tausender, zwei Hunderter, vier Zehner, "
+         "acht Einer?"},
+        {"\n\n\n  Welche Ziffer hat die Z-Stelle: 081463 ??",
+         "Welche Ziffer hat die Zehnerstelle: einundachtzigtausendvierhundertdreiundsechzig?"},
+        {"\n\n\n  Welche Ziffer hat die  HT-Stelle: 123456 ??",
+         "Welche Ziffer hat die Hunderttausenderstelle: hundertdreiundzwanzigtausendvierhundertsechsundfünfzig?"},
+        // sequences
+        {"\n\n\n Welche Zahl folgt als nächste ? \n Zahlenreihe: 1 , 3 , 5 , ? ",
+         "Welche Zahl folgt als nächste? Zahlenreihe: eins, drei, fünf, Fragezeichen."},
+        {"\n\n\n Welche Zahl steht anstelle der  ?? \n Zahlenreihe: 7 , 12 , ?? , 22 , 27 ...  ",
+         "Welche Zahl steht anstelle der Fragezeichen? Zahlenreihe: sieben, zwölf, Fragezeichen, zweiundzwanzig, "
+         "siebenundzwanzig, und so weiter."},
+        {"\n\n\n Welche Zahl folgt in dieser Reihe ?:\n 19  23  29  31 ?",
+         "Welche Zahl folgt in dieser Reihe? Neunzehn, dreiundzwanzig, neunundzwanzig, einunddreißig, Fragezeichen."},
+        {"\n\n\nWie viel Zahlen lassen sich aus den\nZiffern 4, 9, 5 bilden ?",
+         "Wie viel Zahlen lassen sich aus den Ziffern vier, neun, fünf bilden?"},
+        // words with digits, suffixes and compounds, other marks
+        {"\n\n\n Er kauft sich davon ein T-Shirt zu 9\n Euro und einen MP3-Player zu 28 Euro .",
+         "Er kauft sich davon ein T-Shirt zu neun Euro und einen Em-Pe-drei-Player zu achtundzwanzig Euro."},
+        {"\n\n\n Die Mutter bezahlt mit einem 100-Euro-Schein", "Die Mutter bezahlt mit einem Hundert-Euro-Schein."},
+        {"\n\n\n Der Vater ist 7mal älter als der Sohn. Eine Lupe vergrößert 1fach.",
+         "Der Vater ist siebenmal älter als der Sohn. Eine Lupe vergrößert einfach."},
+        {"\n\n\n  Welches ist die kleinste 1-stellige Zahl", "Welches ist die kleinste einstellige Zahl?"},
+        {"\n\n\n Stunde 11 Pkw und 28 Lkw", "Stunde elf Pe-Ka-We und achtundzwanzig El-Ka-We."},
+        {"\n\n\n  Wie viele kleine Quadrate enthält das Dreieck?\n  (gehe vom Rechteck aus)  ",
+         "Wie viele kleine Quadrate enthält das Dreieck? Gehe vom Rechteck aus."},
+        {"\n\n\n  Klicke auf den Kegel ! ", "Klicke auf den Kegel!"},
+        // line breaks: inside a sentence nothing, before a new one a full stop, before "wenn" a comma
+        {"\n\n\n Insgesamt bezahlt sie 400 EUR\n Wie viel kostet ein Sessel ? ",
+         "Insgesamt bezahlt sie vierhundert Euro. Wie viel kostet ein Sessel?"},
+        {"\n\n\n Wie viele Jungen stehen an der Haltestelle\n wenn 17 Mädchen gezählt werden ? ",
+         "Wie viele Jungen stehen an der Haltestelle, wenn siebzehn Mädchen gezählt werden?"},
+        {"\n\n\n Gib den Vorgänger an von 100000", "Gib den Vorgänger an von hunderttausend."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spoken_german(c.printed), c.spoken) << c.printed;
+}
+
+TEST(SpokenGerman, SaysNothingForAnEmptyQuestion) {
+    EXPECT_EQ(spoken_german(""), "");
+    EXPECT_EQ(spoken_german("\n\n\n   \n "), "");
+}
+
+// ---------------------------------------------------------------- the whole catalogue
+
+// What may remain: letters (umlauts and ß too), single spaces between words, a hyphen inside a
+// word, and the marks a voice pauses at.
+std::string first_leftover(const std::string& spoken) {
+    for (size_t i = 0; i < spoken.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(spoken[i]);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+        if (letter) continue;
+        const auto letter_at = [&](size_t k) {
+            return k < spoken.size() && (std::isalpha(static_cast<unsigned char>(spoken[k])) ||
+                                         static_cast<unsigned char>(spoken[k]) >= 0x80);
+        };
+        if (c == ' ' && i > 0 && i + 1 < spoken.size() && spoken[i + 1] != ' ' && letter_at(i + 1)) continue;
+        if (c == '-' && i > 0 && letter_at(i - 1) && letter_at(i + 1)) continue;
+        if ((c == ',' || c == '.' || c == '?' || c == '!' || c == ':') && i > 0 && letter_at(i - 1) &&
+            (i + 1 == spoken.size() || spoken[i + 1] == ' '))
+            continue;
+        return spoken.substr(i, 1) + " at " + std::to_string(i);
+    }
+    return "";
+}
+
+// Letters that are UTF-8 of the umlauts and ß alone, so no stray byte of another mark passes.
+bool only_german_letters_beyond_ascii(const std::string& spoken) {
+    static const std::vector<std::string> allowed = {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"};
+    for (size_t i = 0; i < spoken.size();) {
+        if (static_cast<unsigned char>(spoken[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        bool known = false;
+        for (const std::string& letter : allowed)
+            if (spoken.compare(i, letter.size(), letter) == 0) {
+                i += letter.size();
+                known = true;
+                break;
+            }
+        if (!known) return false;
+    }
+    return true;
+}
+
+// The question a run prints for this task type, from this seed: the run's presets, the task's
+// own presets, then the type itself.
+std::string question_as_a_run_makes_it(int id, unsigned seed) {
+    testing_reset();
+    open_area_place(area_places[0]);
+    fill_task_tables();
+    fill_seconds_per_task();
+    game.task_count = 12;
+    game.level = id / 1000;
+    game.difficulty = id / 100 % 10;
+    begin_run();
+    seed_random_from(seed);
+    game.task_no = 1 + static_cast<int>(seed % 12);
+    begin_task();
+    start_task();
+    clear_transcript();
+    generate_task(id);
+    return transcript();
+}
+
+TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
+    int types = 0;
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= 3; ++difficulty)
+            for (int n = 1; n < 100; ++n) {
+                const int id = level * 1000 + difficulty * 100 + n;
+                if (!task_type_exists(id)) continue;
+                ++types;
+                for (unsigned seed = 1; seed <= 12; ++seed) {
+                    const std::string printed = question_as_a_run_makes_it(id, seed * 7919 + id);
+                    ASSERT_FALSE(printed.empty()) << id;
+                    const std::string spoken = spoken_german(printed);
+                    SCOPED_TRACE(std::to_string(id) + ": " + printed + "\n→ " + spoken);
+                    ASSERT_FALSE(spoken.empty());
+                    EXPECT_EQ(first_leftover(spoken), "");
+                    EXPECT_TRUE(only_german_letters_beyond_ascii(spoken));
+                    const char last = spoken.back();
+                    EXPECT_TRUE(last == '.' || last == '?' || last == '!');
+                }
+            }
+    EXPECT_EQ(types, 353);
+}
+
+}  // namespace
