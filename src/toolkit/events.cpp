@@ -163,6 +163,7 @@ void post_typed_key(int code) {
 }
 
 void request_close() {
+    stop_speaking();                  // the window goes: so does its voice
     closing = true;
     wake_waiter();
 }

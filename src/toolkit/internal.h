@@ -105,6 +105,14 @@ void store_plane_row(PlanarImage& planes, int y, const uint32_t* pixels, int cou
 // The Qt font for a game font description ("arial28", "12x24", "Courier New,points=20,bold").
 QFont font_for_description(const char* desc);
 
+// ---- sound output and speech (sound.cpp, speech.cpp)
+struct SoundOutput;
+// The sound output module, loaded on the first call; null in test mode, when the module is
+// missing or there is no audio device.
+const SoundOutput* sound_output();
+void repeat_speech();                 // F2: the last words spoken, again
+void reset_speech();                  // part of reset_sound: the speech thread ends, logs empty
+
 // ---- sound (wav_check.cpp)
 // A readable RIFF/WAVE file with a PCM format chunk and a data chunk that lies wholly inside it.
 bool is_complete_pcm_wav(const char* path);

@@ -1,13 +1,13 @@
-// Sound: one WAV cue at a time through Qt Multimedia, and the log of every cue asked for.
+// Sound: one WAV cue at a time through the sound output module, loaded at the first cue (so
+// start-up never maps the sound stack), and the log of every cue asked for.
 #include "toolkit/internal.h"
+#include "toolkit/sound_output.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include <string>
 #include <vector>
@@ -15,35 +15,50 @@
 namespace {
 
 std::vector<std::string> played_paths;
-// Made on the first cue that can play; kept until the program ends.
-QSoundEffect* effect = nullptr;
-bool no_audio_device = false;
+// Loaded on the first sound that can play; kept until the program ends.
+QLibrary* module = nullptr;
+const SoundOutput* output = nullptr;
+bool output_tried = false;
 
-QSoundEffect* sound_effect() {
-    if (effect || no_audio_device) return effect;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        no_audio_device = true;
-        return nullptr;
+// Beside the program in the build tree, under lib/zifflor/ once installed.
+const SoundOutput* load_output() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& place : {folder + "/libzifflor_sound.so", folder + "/../lib/zifflor/libzifflor_sound.so"}) {
+        auto* library = new QLibrary(place);
+        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (auto entry = reinterpret_cast<SoundOutputEntry>(library->resolve("zifflor_sound_output"))) {
+            module = library;
+            return entry();
+        }
+        delete library;
     }
-    effect = new QSoundEffect(device);
-    return effect;
+    return nullptr;
 }
 
 }  // namespace
 
+const SoundOutput* sound_output() {
+    if (output_tried || in_test_mode() || !QCoreApplication::instance()) return output;
+    output_tried = true;
+    const SoundOutput* loaded = load_output();
+    if (loaded && loaded->open()) output = loaded;
+    return output;
+}
+
 void play_sound(const char* path) {
     played_paths.emplace_back(path ? path : "");
+    stop_speaking();                  // one sound at a time: a cue ends what is spoken
     if (in_test_mode() || !path) return;
-    QSoundEffect* player = sound_effect();
+    const SoundOutput* player = sound_output();
     if (!player) return;
-    player->stop();
     const std::string found = path_to_read(path, Lookup::both_folders);
-    // A missing file would only make the player complain; a broken one would stall it.
-    if (!is_complete_pcm_wav(found.c_str())) return;
-    const QString file = QString::fromStdString(found);
-    player->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    player->play();
+    // A missing file would only make the player complain; a broken one would stall it. Either
+    // still ends the cue before it.
+    if (!is_complete_pcm_wav(found.c_str())) {
+        player->play_file(nullptr);
+        return;
+    }
+    player->play_file(QFileInfo(QString::fromStdString(found)).absoluteFilePath().toUtf8().constData());
 }
 
 std::vector<std::string> sound_log() {
@@ -56,4 +71,8 @@ void clear_sound_log() {
 
 void reset_sound() {
     played_paths.clear();
+    reset_speech();
+    if (output) output->close();
+    output = nullptr;
+    output_tried = false;
 }

@@ -47,6 +47,12 @@ void clear_transcript();
 std::string terminal_text(const char* name);   // what the terminal widget holds now
 std::vector<std::string> sound_log();  // every play_sound path, in order
 void clear_sound_log();
+// Every utterance begun (its words, F2's repeats too), and speech_stop_entry wherever one that
+// was sounding was stopped (by a stop, new words, a cue or the window closing), in order.
+constexpr const char* speech_stop_entry = "<stop>";
+std::vector<std::string> speech_log();
+void clear_speech_log();
+long long speech_bytes_out();          // PCM bytes of the current utterance handed to the device
 std::vector<double> wait_log();        // every wait_seconds argument, in order
 int area_pixel(const DisplayArea& area, int x, int y);    // -1 outside
 std::string window_title();

@@ -72,9 +72,24 @@ void wait_seconds(double s);
 
 // ---------------------------------------------------------------- sound
 
-// Stops what plays and starts the WAV file without waiting; a missing file or no audio device
-// is silent.
+// Stops what plays (speech too) and starts the WAV file without waiting; a missing file or no
+// audio device is silent.
 void play_sound(const char* path);
+
+// ---------------------------------------------------------------- speech
+
+// German speech (espeak-ng), made off the GUI thread and played through the sound output.
+// Nothing of the engine is loaded before the first prepare_speech (or speak); it loads in the
+// background. Without the engine or an audio device nothing sounds, and nothing waits.
+void prepare_speech();
+// Stops what is spoken and speaks the words (UTF-8) without waiting; when a cue still sounds
+// they follow it. They are also what F2 in the window says again. Null or "": only the stop,
+// and nothing is left to say again.
+void speak(const char* words);
+void stop_speaking();                  // at once; F2 can still say the words again
+// The words spoken into a 16-bit mono WAV file, written whole or not at all; false when the
+// engine is missing, nothing was made or the file cannot be written.
+bool write_speech_wav(const char* words, const char* path);
 
 // ---------------------------------------------------------------- drawing areas and fonts
 

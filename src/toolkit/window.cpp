@@ -100,6 +100,10 @@ protected:
                 if (!key->isAutoRepeat()) toggle_full_screen();
                 return true;
             }
+            if (key->key() == Qt::Key_F2) {   // says the last words again; never a game event
+                if (!key->isAutoRepeat()) repeat_speech();
+                return true;
+            }
             const int code = key_code(*key);
             if (code == 0) return false;
             const bool for_console = console_reading();

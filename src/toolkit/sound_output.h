@@ -1,0 +1,31 @@
+// The sound output: WAV cues and spoken PCM through Qt Multimedia, in a module of its own
+// (libzifflor_sound.so) that the toolkit loads at the first sound, so a program that never
+// sounds never maps the sound stack. Plain C across the boundary; every call but add_pcm
+// belongs to the GUI thread.
+#pragma once
+
+extern "C" {
+
+struct SoundOutput {
+    // False when there is no audio device: nothing will ever sound.
+    bool (*open)();
+    // Stops the cue and the speech that sound, and starts the WAV file (an absolute path;
+    // null: only the stop).
+    void (*play_file)(const char* path);
+    // A new stream of 16-bit mono samples at rate for utterance number utterance; the speech
+    // that sounds stops. It waits for a cue that still sounds, then starts.
+    void (*begin_pcm)(int utterance, int rate);
+    // Samples of the utterance, from any thread; those of any other utterance are dropped.
+    void (*add_pcm)(int utterance, const short* samples, int count);
+    // The utterance has all its samples (any thread): the feeding ends once they are out.
+    void (*end_pcm)(int utterance);
+    void (*stop_pcm)();               // the speech stops at once
+    // Bytes of the current utterance handed to the device so far.
+    long long (*pcm_bytes_out)();
+    void (*close)();                  // before the application object goes
+};
+
+// The module's one exported symbol.
+const SoundOutput* zifflor_sound_output();
+using SoundOutputEntry = const SoundOutput* (*)();
+}
