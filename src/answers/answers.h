@@ -28,6 +28,9 @@ void draw_box_frame(int x1, int x2, int y1, int y2);
 void draw_yellow_box(int x, int y, int w, int h);
 // What a decimal box shows for value with game.decimals decimals; "" for a count without a format.
 void decimal_box_text(double value, char* text, int size);
+// Whether two decimal values read the same in their boxes; boxes that show no text compare
+// their values exactly.
+bool decimals_look_equal(double a, double b);
 // The sign in box j (1..) of the comparison or operator layout; null past the last box.
 const char* sign_in_box(int layout, int j);
 void draw_figure_boxes();           // the three figure layouts

@@ -19,6 +19,16 @@ int slot_sign(int k) {
     return k % 2 == 0 ? 1 : -1;
 }
 
+// Two candidates are the same where their boxes would read the same: decimals compare as
+// shown, so 0.55 and 0.5499999999999998 at two decimals, or 0.5 and 0 without any, are twins.
+bool same_in_box(int a, int b) {
+    return a == b;
+}
+
+bool same_in_box(double a, double b) {
+    return decimals_look_equal(a, b);
+}
+
 // Small solutions step by ones, larger ones by tens with a jitter of -2..+1; a value that hits
 // the solution moves one step further out.
 template <typename Value>
@@ -29,11 +39,11 @@ void spread_row(Value* row, Value solution) {
         Value c;
         if (solution <= 50) {
             c = solution + h + (k - 1) * s;
-            if (c == row[1]) c = solution + h + k * s;
+            if (same_in_box(c, row[1])) c = solution + h + k * s;
         } else {
             const int r = game_rand() % 4;
             c = solution + 10 * h + (10 * k - 10) * s + r - 2;
-            if (c == row[1]) c = solution + 10 * h + 10 * k * s;
+            if (same_in_box(c, row[1])) c = solution + 10 * h + 10 * k * s;
         }
         row[k] = std::abs(c);
     }
@@ -48,7 +58,7 @@ void dedupe_row(Value* row, int spread) {
         bool found_equal = false;
         for (int i = 1; i < n; ++i)
             for (int j = i + 1; j <= n; ++j)
-                if (row[j] == row[i]) {
+                if (same_in_box(row[j], row[i])) {
                     row[j] += 1 + game_rand() % spread;
                     found_equal = true;
                 }
@@ -119,7 +129,7 @@ void digit_candidates_real() {
     for (int k = 2; k <= boxes_in_use(); ++k) {
         const int s = slot_sign(k);
         double c = solution + (k - 1) * s;
-        if (c == row[1]) c = solution + k * s;
+        if (same_in_box(c, row[1])) c = solution + k * s;
         c = std::abs(c);
         if (c > 9) c -= 9;
         row[k] = c;
@@ -152,11 +162,11 @@ void tenfold_candidates_real() {
             c = solution * 10;
         } else if (solution <= 100) {
             c = solution + h + (k - 1) * s;
-            if (c == row[1]) c = solution + h + k * s;
+            if (same_in_box(c, row[1])) c = solution + h + k * s;
         } else {
             const int r = game_rand() % 4;
             c = solution + 100 * h + (100 * k - 100) * s + r - 2;
-            if (c == row[1]) c = solution + 10 * h + 10 * k * s;
+            if (same_in_box(c, row[1])) c = solution + 10 * h + 10 * k * s;
         }
         row[k] = std::abs(c);
     }

@@ -2,6 +2,7 @@
 // the area shows, and the values or signs the player clicks.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "answers/answers.h"
@@ -91,6 +92,15 @@ void decimal_box_text(double value, char* text, int size) {
         case 3: std::snprintf(text, size, "%6.3f", value); break;
         default: std::snprintf(text, size, "%s", ""); break;
     }
+}
+
+bool decimals_look_equal(double a, double b) {
+    char text_a[64];
+    char text_b[64];
+    decimal_box_text(a, text_a, sizeof text_a);
+    decimal_box_text(b, text_b, sizeof text_b);
+    if (text_a[0] == '\0') return a == b;
+    return std::strcmp(text_a, text_b) == 0;
 }
 
 const char* sign_in_box(int layout, int j) {

@@ -74,9 +74,14 @@ void judge_number(int task) {
     show_current_area();
 }
 
-// The right box holds a copy of the solution, so the exact comparison holds for it.
+// A decimal box is right when it reads as the solution does; box numbers compare exactly.
+bool decimal_pick_is_right(int task) {
+    if (game.panel_layout != panel::numbers) return game.tipp_real == game.lsg_real[task];
+    return decimals_look_equal(game.tipp_real, game.lsg_real[task]);
+}
+
 void judge_decimal(int task) {
-    if (!count_answer(game.tipp_real == game.lsg_real[task], game.sound_on == 1)) {
+    if (!count_answer(decimal_pick_is_right(task), game.sound_on == 1)) {
         print_to("term", "\n!! Lösung war : %f  !!", game.lsg_real[task]);
         wait_seconds(4);
     }

@@ -167,6 +167,16 @@ TEST_F(CandidatesTest, SpreadDecimals) {
     });
 }
 
+// A candidate that reads as the solution counts as hitting it: 0.55 − 3 + 3 lands a hair below
+// 0.55, which two decimals show as 0.55, so it moves on to 1.55.
+TEST_F(CandidatesTest, SpreadDecimalsMovesAValueThatReadsAsTheSolution) {
+    game.decimals = 2;
+    check_real_cases(spread_candidates_real, {
+        {0.01 * 5 + 0.5, -3, {}, {0.55, 1.45, 4.45, 1.55, 6.45, 2.55}},
+    });
+    EXPECT_NE(0.01 * 5 + 0.5 - 3 + 3, 0.01 * 5 + 0.5);
+}
+
 TEST_F(CandidatesTest, TenfoldSlipsOfTheDecimalPoint) {
     check_real_cases(tenfold_candidates_real, {
         {3.5, 0, {}, {3.5, 0.35, 35, 6.5, 0.5, 8.5}},
@@ -209,6 +219,33 @@ TEST_F(CandidatesTest, DedupeRaisesEachRowByItsOwnAmount) {
     dedupe_candidates_real();
     EXPECT_DOUBLE_EQ(game.candidates_real[1][1], 2.5);
     EXPECT_DOUBLE_EQ(game.candidates_real[1][2], 14.5);
+}
+
+// Decimals are equal where their boxes read the same; boxes without text compare values.
+TEST_F(CandidatesTest, DedupeDecimalsComparesThemAsShown) {
+    const struct {
+        int decimals;
+        std::vector<double> row;
+        std::vector<int> randoms;
+        std::vector<double> expected;
+    } cases[] = {
+        {0, {5, 0.5, 50, 7, 0, 9}, {0}, {5, 0.5, 50, 7, 1, 9}},       // 0.5 and 0 both read 0
+        {2, {0.55, 0.01 * 5 + 0.5 - 3 + 3, 1.45, 4.45, 6.45, 2.55}, {2},
+         {0.55, 3.55, 1.45, 4.45, 6.45, 2.55}},                          // a twin of the solution
+        {1, {2.5, 2.51, 3, 4, 5, 6}, {0}, {2.5, 3.51, 3, 4, 5, 6}},     // both read 2.5
+        {5, {2.5, 2.51, 3, 4, 5, 6}, {}, {2.5, 2.51, 3, 4, 5, 6}},      // no text: values differ
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        game.decimals = c.decimals;
+        set_row(game.candidates_real[1], c.row);
+        std::vector<int> randoms = c.randoms;
+        randoms.push_back(untouched);
+        script_random(randoms);
+        dedupe_candidates_real();
+        expect_real_row(c.expected);
+        EXPECT_EQ(scripted_random_left(), 1);
+    }
 }
 
 TEST_F(CandidatesTest, StepRunOfEqualValuesEndsDistinct) {

@@ -238,9 +238,10 @@ TEST_F(PicksTest, FigureRestoresBelowTheBoxesUntilATwoValueTask) {
     }
 }
 
-TEST_F(PicksTest, DecimalJudgesExactly) {
+TEST_F(PicksTest, DecimalJudgesByWhatTheBoxShows) {
     set_row(game.candidates_real[1], std::vector<double>{3.5, 0.35, 35, 6.5, 0.5, 8.5});
     game.lsg_real[1] = 3.5;
+    game.decimals = 2;
     const struct {
         int layout;
         int x, y;
@@ -268,6 +269,35 @@ TEST_F(PicksTest, DecimalJudgesExactly) {
         EXPECT_EQ(game.wrong_count, c.wrong);
         EXPECT_EQ(transcript(), c.text);
         EXPECT_EQ(wait_log(), c.wrong ? std::vector<double>{4} : std::vector<double>{});
+    }
+}
+
+// A box that reads as the solution is right even where its value differs in the last bits;
+// the message names the stored solution.
+TEST_F(PicksTest, DecimalBoxReadingAsTheSolutionIsRight) {
+    const double above_085 = 0.01 * 35 + 0.5;  // a hair above 0.85
+    const struct {
+        int decimals;
+        double solution, box;
+        bool right;
+    } cases[] = {
+        {2, above_085, 0.85, true},  {3, above_085, 0.85, true},  {2, above_085, 0.86, false},
+        {0, 5, 5.2, true},           {0, 5, 5.5, false},          {1, 0.25, 0.3, false},
+        {3, 1.2344, 1.2341, true},   {3, 1.2344, 1.2346, false},
+        {5, 0.85, above_085, false},  // boxes without text compare their values
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.decimals << ": " << c.box);
+        testing_reset();
+        open_main_area();
+        game.decimals = c.decimals;
+        game.lsg_real[1] = c.solution;
+        set_row(game.candidates_real[1], std::vector<double>{c.box, 99, 98, 97, 96, 95});
+        game.right_count = game.wrong_count = 0;
+        play_steps({click_at(75, 30)});
+        pick_decimal(1);
+        EXPECT_EQ(game.right_count, c.right ? 1 : 0);
+        EXPECT_EQ(game.wrong_count, c.right ? 0 : 1);
     }
 }
 

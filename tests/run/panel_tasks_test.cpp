@@ -2,7 +2,11 @@
 // makes and answers them: which clicks are judged right, and whole runs of their levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "run/run.h"
 #include "state/game_state.h"
 #include "support/player.h"
+#include "tasks/tasks.h"
 #include "toolkit/testing.h"
 #include "support/text.h"
 
@@ -41,13 +46,15 @@ protected:
         game.task_count = 1;
     }
 
-    // Task number n of a level and difficulty, made from the draws as the run makes it.
-    void make_task(int level, int difficulty, int n, std::vector<int> draws) {
+    // Task number n of a level and difficulty, made from the draws as the run makes it; after
+    // the draws the generator continues from seed, or from the run's own seed without one.
+    void make_task(int level, int difficulty, int n, std::vector<int> draws, std::optional<unsigned> seed = {}) {
         testing_reset();
         open_main_area();
         game.level = level;
         game.difficulty = difficulty;
         begin_run();
+        if (seed) seed_random_from(*seed);
         game.task_no = 1;
         begin_task();
         start_task();
@@ -154,7 +161,7 @@ TEST_F(PanelTasks, ScriptedWrongAnswerOfATwoValueTaskIsJudgedWrong) {
 // shifted by 0, and the first of the six exchanges moves the solution from box 1 to box 4.
 const std::vector<int> metres_085 = {0, 6, 6, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-TEST_F(PanelTasks, DecimalBoxOfTheSolutionIsJudgedRightByExactComparison) {
+TEST_F(PanelTasks, DecimalBoxOfTheSolutionIsJudgedRightByWhatItShows) {
     const struct {
         int box;
         bool right;
@@ -176,6 +183,64 @@ TEST_F(PanelTasks, DecimalBoxOfTheSolutionIsJudgedRightByExactComparison) {
         EXPECT_EQ(game.wrong_count, c.right ? 0 : 1);
         EXPECT_EQ(transcript(), c.text);
     }
+}
+
+std::string box_text(double value) {
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    return text;
+}
+
+// Rows that would show a text twice: 0.55 − 3 + 3, a hair below 0.55, beside 0.55 at two decimals
+// (it moves on to 1.55), and without decimals the tenth of 5, reading 0, beside a 0 (raised to 1).
+TEST_F(PanelTasks, DecimalRowsThatHeldTwinsShowEachTextOnce) {
+    const struct {
+        int level, difficulty, n;
+        std::vector<int> draws;
+        std::vector<std::string> texts;  // boxes 1..6
+        int right_box;
+    } cases[] = {
+        {9, 1, 5, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {" 0.55", " 1.45", " 4.45", " 1.55", " 6.45", " 2.55"}, 1},
+        {10, 3, 5, {5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {"  5", "  0", " 50", "  7", "  1", "  9"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level * 1000 + c.difficulty * 100 + c.n);
+        make_task(c.level, c.difficulty, c.n, c.draws);
+        std::vector<std::string> texts;
+        for (int j = 1; j <= 6; ++j) texts.push_back(box_text(game.candidates_real[1][j]));
+        EXPECT_EQ(texts, c.texts);
+        answer_with({{1, c.right_box}}, game.wide_box_width);
+        EXPECT_EQ(game.right_count, 1);
+    }
+}
+
+// Every decimal task type over many seeds: no two boxes read the same, and exactly one reads
+// as the solution does.
+TEST_F(PanelTasks, NoDecimalPanelShowsATextTwice) {
+    fill_task_tables();
+    const std::pair<int, int> cells[] = {{9, 1}, {9, 2}, {9, 3}, {10, 1}, {10, 2}, {10, 3}, {12, 3}};
+    std::set<int> decimal_types;
+    long panels = 0;
+    for (const auto& [level, difficulty] : cells) {
+        for (int n = 1; n <= game.task_type_count[level][difficulty]; ++n) {
+            for (unsigned seed = 1; seed <= 150; ++seed) {
+                make_task(level, difficulty, n, {}, seed);
+                if (game.box_kind != boxes::decimals && game.box_kind != boxes::decimals_whole) continue;
+                decimal_types.insert(game.current_task);
+                ++panels;
+                std::vector<std::string> texts;
+                for (int j = 1; j <= boxes_in_use(); ++j) texts.push_back(box_text(game.candidates_real[1][j]));
+                const std::set<std::string> distinct(texts.begin(), texts.end());
+                ASSERT_EQ(distinct.size(), texts.size()) << game.current_task << " seed " << seed;
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), box_text(game.lsg_real[1])), 1)
+                    << game.current_task << " seed " << seed;
+            }
+        }
+    }
+    EXPECT_GE(decimal_types.size(), 30u);
+    std::printf("%zu decimal task types, %ld panels\n", decimal_types.size(), panels);
 }
 
 // ---------------------------------------------------------------- sign panels

@@ -1,9 +1,10 @@
 // Every level and difficulty played many times by a bot through the window, the way children
 // play: runs of 1 to 24 tasks, right, wrong and skipped answers mixed, two-value tasks picked in
 // both orders, the sound on and off. After every task the bot checks what the screen offers:
-// the solution among the boxes (for figure tasks the asked figure in box lsg), rows without a
-// second copy of the solution, and the solution lines the run prints agreeing with what it
-// stored. ZIFFLOR_SOAK_TASKS sets the tasks per level and difficulty.
+// the solution among the boxes (for figure tasks the asked figure in box lsg), rows in which no
+// two boxes read the same, a two-value task's own pair judged right, and the solution lines
+// the run prints agreeing with what it stored. ZIFFLOR_SOAK_TASKS sets the tasks per level and
+// difficulty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,21 +51,44 @@ int tasks_per_cell() {
 struct Tally {
     long tasks = 0;
     long rows = 0;                    // candidate rows looked at
-    long rows_with_duplicates = 0;    // rows in which two boxes hold the same value
+    long rows_with_duplicates = 0;    // rows in which two boxes read the same: each a failure
     long solution_lines = 0;          // solution lines read back and compared
 };
 
-template <typename Value>
-bool has_duplicate(const Value* row, int n) {
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (row[i] == row[j]) return true;
-    return false;
+// What a box reads: a number its digits, a decimal what the panel prints for it.
+std::string shown(int value) { return std::to_string(value); }
+
+std::string shown(double value) {
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    return text;
 }
 
 template <typename Value>
-int copies_of(const Value* row, int n, Value v) {
-    return static_cast<int>(std::count(row + 1, row + 1 + n, v));
+std::vector<std::string> row_texts(const Value* row, int n) {
+    std::vector<std::string> texts;
+    for (int j = 1; j <= n; ++j) texts.push_back(shown(row[j]));
+    return texts;
+}
+
+std::string listed(const std::vector<std::string>& texts) {
+    std::string list;
+    for (const std::string& text : texts) list += "[" + text + "]";
+    return list;
+}
+
+// The row offers the solution's text once and no text twice; a twin is a failure and counted.
+template <typename Value>
+void check_row(const Value* row, int n, Value solution, Tally& tally) {
+    const std::vector<std::string> texts = row_texts(row, n);
+    const std::string wanted = shown(solution);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), wanted), 1) << wanted << " in " << listed(texts);
+    ++tally.rows;
+    const std::set<std::string> distinct(texts.begin(), texts.end());
+    if (distinct.size() != texts.size()) {
+        ++tally.rows_with_duplicates;
+        ADD_FAILURE() << "two boxes read the same: " << listed(texts);
+    }
 }
 
 bool is_figure_panel() {
@@ -91,19 +116,14 @@ void check_panel(Tally& tally) {
         return;
     }
     if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
-        const double* row = game.candidates_real[t];
-        EXPECT_EQ(copies_of(row, n, game.lsg_real[t]), 1) << "decimal " << game.lsg_real[t];
-        ++tally.rows;
-        tally.rows_with_duplicates += has_duplicate(row, n);
+        check_row(game.candidates_real[t], n, game.lsg_real[t], tally);
         return;
     }
-    EXPECT_EQ(copies_of(game.candidates[t], n, game.lsg[t]), 1);
-    ++tally.rows;
-    tally.rows_with_duplicates += has_duplicate(game.candidates[t], n);
+    check_row(game.candidates[t], n, game.lsg[t], tally);
     if (game.box_kind == boxes::two_rows) {
-        EXPECT_EQ(copies_of(game.candidates2[t], n, game.lsg2[t]), 1) << "lsg2 " << game.lsg2[t];
-        ++tally.rows;
-        tally.rows_with_duplicates += has_duplicate(game.candidates2[t], n);
+        check_row(game.candidates2[t], n, game.lsg2[t], tally);
+        EXPECT_EQ(pair_gives_target(game.lsg[t], game.lsg2[t]), 1)
+            << game.lsg[t] << " and " << game.lsg2[t] << " by Operant " << game.Operant << " for " << game.lsg3[t];
     }
 }
 

@@ -26,11 +26,15 @@ void click_figure_box(int b) {
 constexpr int first_row_y = panel_geometry::first_row_top + panel_geometry::box_height / 2;
 constexpr int second_row_y = panel_geometry::second_row_top + panel_geometry::box_height / 2;
 
+// Decimals match where their boxes read the same, as the game judges them.
+bool same_answer(int a, int b) { return a == b; }
+bool same_answer(double a, double b) { return decimals_look_equal(a, b); }
+
 // The box among 1..boxes whose value matches (or, for a wrong answer, differs); 1 if none.
 template <typename Value>
 int box_with(const Value* row, Value solution, int boxes, bool matching) {
     for (int j = 1; j <= boxes; ++j)
-        if ((row[j] == solution) == matching) return j;
+        if (same_answer(row[j], solution) == matching) return j;
     return 1;
 }
 
