@@ -431,10 +431,13 @@ void tell_queries(Items& items) {
         if (items[i].kind == Kind::query) tell_query(items, i);
 }
 
-// Values side by side without a word or a sign between are a list: a comma between them.
+bool is_money(const Item& item) { return item.kind == Kind::unit && find_unit(item.text)->one == std::string("Euro"); }
+
+// Values side by side without a word or a sign between are a list: a comma between them. A
+// number right after an amount of money is no cents: "25 Euro 5 Spielautos" pauses after "Euro".
 void separate_lists(Items& items) {
     for (size_t i = 0; i + 1 < items.size(); ++i)
-        if (is_value(items[i]) && is_value(items[i + 1]))
+        if ((is_value(items[i]) || is_money(items[i])) && is_value(items[i + 1]))
             items.insert(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, Item{Kind::mark, ","});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "media/read_back.h"
 #include "media/spoken_german.h"
 #include "run/run.h"
 #include "shell/shell.h"
@@ -102,6 +103,8 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
          "Sika hat in ihrem Gefäß eins Komma zwei fünf null Liter Apfelsaft, Nanina hat eins Komma sieben fünf null "
          "Liter Mineralwasser und Rona eins Komma fünf null null Liter Johannisbeersaft."},
         {"\n\n\n Wie viel mm ist er in Wirklichkeit groß?", "Wie viel Millimeter ist er in Wirklichkeit groß?"},
+        {"\n\n\n Stefan hat sich für 25 Euro 5 Spielautos gekauft.",
+         "Stefan hat sich für fünfundzwanzig Euro, fünf Spielautos gekauft."},
         {"\n\n\n Lena hat 5 ml und 1 l und 1 t und 3 s und 20 ct.",
          "Lena hat fünf Milliliter und ein Liter und eine Tonne und drei Sekunden und zwanzig Cent."},
         {"\n\n\n  Wie viel Stunden sind 1 Tage ?? ", "Wie viel Stunden sind ein Tag?"},
@@ -196,6 +199,43 @@ bool only_german_letters_beyond_ascii(const std::string& spoken) {
     return true;
 }
 
+// A word of the spoken text that a reader would not say as it stands: a unit or a place letter.
+std::string first_abbreviation(const std::string& spoken) {
+    static const std::vector<std::string> abbreviations = {"mm", "cm", "dm", "m",   "km", "g",   "kg", "t",
+                                                           "ml", "l",  "s",  "sec", "min", "h", "EUR", "ct",
+                                                           "HT", "ZT", "T",  "H",   "Z",  "E"};
+    std::string word;
+    for (size_t i = 0; i <= spoken.size(); ++i) {
+        const char c = i < spoken.size() ? spoken[i] : ' ';
+        if (c == ' ' || c == ',' || c == '.' || c == '?' || c == '!' || c == ':') {
+            for (const std::string& abbreviation : abbreviations)
+                if (word == abbreviation) return word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return "";
+}
+
+// The spoken words hold the printed numbers, in order and of the same value, and name each
+// operator as often as the question prints it.
+void expect_the_same_content(const std::string& printed, const std::string& spoken) {
+    using namespace read_back;
+    const std::vector<std::string> numbers = numbers_of(printed);
+    const std::vector<std::string> said = numbers_of(spoken);
+    std::string listed;
+    for (const std::string& n : said) listed += n + " ";
+    EXPECT_EQ(numbers, said) << "read back: " << listed;
+    EXPECT_EQ(count_of_word(spoken, "plus"), count_of_sign(printed, '+'));
+    EXPECT_EQ(count_of_word(spoken, "minus"), count_of_sign(printed, '-'));
+    EXPECT_EQ(count_of_word(spoken, "mal"), count_of_sign(printed, '*') + count_of_word(printed, "mal"));
+    EXPECT_EQ(count_of_word(spoken, "geteilt"), count_of_sign(printed, ':'));
+    int equals = 0;
+    for (size_t at = spoken.find("ist gleich"); at != std::string::npos; at = spoken.find("ist gleich", at + 1)) ++equals;
+    EXPECT_EQ(equals, count_of_sign(printed, '='));
+}
+
 // The question a run prints for this task type, from this seed: the run's presets, the task's
 // own presets, then the type itself.
 std::string question_as_a_run_makes_it(int id, unsigned seed) {
@@ -231,9 +271,11 @@ TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
                     SCOPED_TRACE(std::to_string(id) + ": " + printed + "\n→ " + spoken);
                     ASSERT_FALSE(spoken.empty());
                     EXPECT_EQ(first_leftover(spoken), "");
+                    EXPECT_EQ(first_abbreviation(spoken), "");
                     EXPECT_TRUE(only_german_letters_beyond_ascii(spoken));
                     const char last = spoken.back();
                     EXPECT_TRUE(last == '.' || last == '?' || last == '!');
+                    expect_the_same_content(printed, spoken);
                 }
             }
     EXPECT_EQ(types, 353);
