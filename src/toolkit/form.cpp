@@ -39,6 +39,7 @@ constexpr int row_height = 24;
 constexpr int blank_width = 4;
 constexpr int label_pixel_size = 13;
 constexpr int terminal_margin = 2;    // between the terminal's frame and its text
+constexpr int terminal_last_line_room = 1;
 constexpr int default_scrollback = 1000;
 constexpr size_t max_controls = click_event - first_control_code;   // codes stay in their range
 // Positions and sizes in the form stay within this many pixels, whatever numbers the markup
@@ -220,9 +221,12 @@ void place_terminal(const Tag& tag, Cursor& at) {
     terminal->setMaximumBlockCount(std::max(1, tag_number(tag, "scrollback", default_scrollback)));
     const int lines = std::max(1, tag_number(tag, "lines", 4));
     const int width = tag_width(tag, "xs", 400);
+    // Qt's plain text view scrolls its last line into view only when one pixel is free below the
+    // lines and both margins; without it the newest line sits one row up, the top line is
+    // scrolled away and the bottom row stays empty.
     const int64_t text_height = int64_t{lines} * QFontMetrics(terminal->font()).lineSpacing();
-    const int height = static_cast<int>(
-        std::min<int64_t>(text_height + 2 * (terminal_margin + terminal->frameWidth()), max_extent));
+    const int height = static_cast<int>(std::min<int64_t>(
+        text_height + 2 * (terminal_margin + terminal->frameWidth()) + terminal_last_line_room, max_extent));
     terminal->setGeometry(at.x, at.y, width, height);
     terminal->show();
     add_control(tag.name, ControlKind::terminal, terminal);

@@ -13,23 +13,13 @@ args=()
 source "$(dirname "$0")/window_lib.sh"
 
 launch "^ZIFFLOR-MATHE-1-4 screen 1366x768$" "$program" "${args[@]}"
-width=$WIDTH
-height=$HEIGHT
+scale_to_shown
 # Whole on the screen, smaller than the window, one scale both ways (to a pixel).
 [ $((left + width)) -le 1366 ] && [ $((top + height)) -le 768 ] || fail "window ${width}x${height}+${left}+${top} is not on the screen whole"
 [ "$height" -lt 915 ] || fail "window is ${width}x${height}, not scaled down"
 [ $((width * 915 / 1305 - height)) -le 1 ] && [ $((height - width * 915 / 1305)) -le 1 ] ||
   fail "window ${width}x${height} is not scaled evenly"
 
-# The shared helpers take window points (the game's coordinates); here the screen shows them
-# scaled, so reading and clicking go through the same scale.
-sx() { echo $(($1 * width / 1305)); }
-sy() { echo $(($1 * height / 915)); }
-pixel() {
-  import -window root -crop "1x1+$((left + $(sx "$1")))+$((top + $(sy "$2")))" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-click() { xdotool mousemove --window "$window" "$(sx "$1")" "$(sy "$2")" click 1; }
 # The progress bar (830, 7), 315 wide: after task k of 12 it reaches k · 315 / 12 pixels; a
 # point a few pixels inside its end, clear of the blended edge.
 progress_x() { echo $((830 + $1 * 315 / 12 - 4)); }

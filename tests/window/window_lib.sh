@@ -82,6 +82,21 @@ wait_for_end() {
   [ "$status" -eq 0 ] || fail "exit code $status after $what"
 }
 
+# scale_to_shown: from here on the helpers take window points (the game's coordinates) through
+# the scale the screen shows the window at, WIDTH × HEIGHT as launch found it; for a window
+# scaled down to fit a small screen. sx and sy turn window points into points of the shown window.
+scale_to_shown() {
+  width=$WIDTH
+  height=$HEIGHT
+  sx() { echo $(($1 * width / 1305)); }
+  sy() { echo $(($1 * height / 915)); }
+  pixel() {
+    import -window root -crop "1x1+$((left + $(sx "$1")))+$((top + $(sy "$2")))" -depth 8 txt:- 2>/dev/null |
+      grep -o '#[0-9A-F]\{6\}' | head -n 1
+  }
+  click() { xdotool mousemove --window "$window" "$(sx "$1")" "$(sy "$2")" click 1; }
+}
+
 # Places in window coordinates, as the control bar and the answer panel lay them out.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 ton() { click 645 16; }          # TON: 620..670 × 4..28
@@ -91,7 +106,7 @@ first_box() { click 70 205; }    # box 1 of the panel: main area (10, 180) + (10
 escape() { xdotool key --window "$window" Escape; }
 task_selection() { click 385 16; }   # "Aufgabenauswahl?": 130 wide, left of START
 options() { click 770 16; }          # OPTIONEN: 90 wide, right of the sound indicator
-terminal() { click 400 100; }        # the terminal: (10, 55), 927 × 102
+terminal() { click 400 100; }        # the terminal: (10, 55), 927 × 103
 yellow="#FFFF00"
 blue="#0000FF"
 sound_on_green="#64FF64"
