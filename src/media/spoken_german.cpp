@@ -203,9 +203,18 @@ std::string take_word(Cutter& cut) {
     return word;
 }
 
-// A part of a word with digits: letters spelt when they are an abbreviation, digits as a number.
+// Capitals and nothing else: "MP" of "MP3", "F" of "F2", spelt letter by letter.
+bool is_abbreviation(const std::string& letters) {
+    for (char c : letters)
+        if (!is_upper(c)) return false;
+    return true;
+}
+
+// A part of a word: with digits inside, its capitals spelt as an abbreviation ("MP3" → "Em-Pe-drei")
+// and its digits as a number; without, the word as it stands ("ENDE").
 std::string spoken_word_part(const std::string& part) {
     std::string spoken;
+    const bool has_digit = part.find_first_of("0123456789") != std::string::npos;
     size_t at = 0;
     while (at < part.size()) {
         const size_t start = at;
@@ -214,12 +223,9 @@ std::string spoken_word_part(const std::string& part) {
         const std::string piece = part.substr(start, at - start);
         std::string said = piece;
         if (digits) said = whole_number_words(piece);
-        else if (piece.size() >= 2 && is_upper(piece[0]) && is_upper(piece[1])) {
+        else if (has_digit && is_abbreviation(piece)) {
             said.clear();
-            for (char c : piece) {
-                if (!is_upper(c)) return part;   // not an abbreviation; keep the word as it stands
-                said += (said.empty() ? "" : "-") + std::string(letter_names[c - 'A']);
-            }
+            for (char c : piece) said += (said.empty() ? "" : "-") + std::string(letter_names[c - 'A']);
         }
         spoken += (spoken.empty() ? "" : "-") + said;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,7 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
         {"\n\n\n Der Vater ist 7mal älter als der Sohn. Eine Lupe vergrößert 1fach.",
          "Der Vater ist siebenmal älter als der Sohn. Eine Lupe vergrößert einfach."},
         {"\n\n\n  Welches ist die kleinste 1-stellige Zahl", "Welches ist die kleinste einstellige Zahl?"},
+        {"\n\n\n Drücke ENDE oder F2.", "Drücke ENDE oder Ef-zwei."},
         {"\n\n\n Stunde 11 Pkw und 28 Lkw", "Stunde elf Pe-Ka-We und achtundzwanzig El-Ka-We."},
         {"\n\n\n  Wie viele kleine Quadrate enthält das Dreieck?\n  (gehe vom Rechteck aus)  ",
          "Wie viele kleine Quadrate enthält das Dreieck? Gehe vom Rechteck aus."},
@@ -254,6 +256,20 @@ std::string question_as_a_run_makes_it(int id, unsigned seed) {
     clear_transcript();
     generate_task(id);
     return transcript();
+}
+
+// Any text made of the catalogue's characters, however jumbled, comes out as words alone.
+TEST(SpokenGerman, AnyJumbleOfTheCataloguesCharactersBecomesWordsAlone) {
+    const std::string alphabet = "0123456789012345.,:;?!=+-*() \n  ?.abcTHZEkgmlstEURctMP";
+    std::mt19937 generator(20261219);
+    for (int round = 0; round < 20000; ++round) {
+        std::string printed;
+        const int length = static_cast<int>(generator() % 40);
+        for (int k = 0; k < length; ++k) printed += alphabet[generator() % alphabet.size()];
+        const std::string spoken = spoken_german(printed);
+        SCOPED_TRACE("\"" + printed + "\" → \"" + spoken + "\"");
+        ASSERT_EQ(first_leftover(spoken), "");
+    }
 }
 
 TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
