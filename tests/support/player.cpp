@@ -1,6 +1,9 @@
 #include "support/player.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "answers/answers.h"
@@ -65,6 +68,15 @@ int two_rows_box(bool second_row, bool right, int boxes) {
     return 1;
 }
 
+// What a taken answer changes: the task, a count, the picks of a two-value task, the runs.
+std::array<int, 5> progress(const PlayerSession& session) {
+    return {game.task_no, game.right_count, game.wrong_count, game.picks, session.runs_done};
+}
+
+// An answer that no box takes would be posted again without end; after this many in a row the
+// session fails and the program closes.
+constexpr int most_unanswered_tries = 5;
+
 void start_run(PlayerSession& session) {
     if (session.before_start) session.before_start();
     set_control_value("udStufe", session.level);
@@ -118,6 +130,8 @@ void post_answer(Answer answer, bool second_row_first) {
 void play_session(PlayerSession& session) {
     bool in_run = false;
     int runs_started = 0;
+    int unanswered = 0;                         // answers in a row that changed nothing
+    std::array<int, 5> before_answer{};
     set_idle_hook([&] {
         if (in_run && count_of(transcript(), "neu starten ?") > session.runs_done) {
             in_run = false;
@@ -125,6 +139,15 @@ void play_session(PlayerSession& session) {
             if (session.after_run) session.after_run();
         }
         if (in_run) {
+            unanswered = session.picks > 0 && progress(session) == before_answer ? unanswered + 1 : 0;
+            if (unanswered >= most_unanswered_tries) {
+                ADD_FAILURE() << "the player's answer was not taken " << unanswered
+                              << " times in a row (task " << game.task_no << ", pick "
+                              << session.picks << ")";
+                close_program();
+                return;
+            }
+            before_answer = progress(session);
             if (session.before_pick) session.before_pick();
             const size_t k = static_cast<size_t>(session.picks++);
             post_answer(k < session.answers.size() ? session.answers[k] : session.rest,
