@@ -28,6 +28,7 @@ struct Item {
     Kind kind;
     std::string text;
     std::string fraction = {};
+    bool opens_sentence = false;   // a line that starts with it starts a new sentence ("2. Reihe")
 };
 
 using Items = std::vector<Item>;
@@ -170,6 +171,14 @@ std::string before_noun(std::string words, bool feminine_one, bool dative = fals
     return words;
 }
 
+// The count before a noun: "erste", "siebte", "zwanzigste".
+std::string ordinal(int n) {
+    static const char* const first_twelve[] = {"nullte", "erste",  "zweite", "dritte", "vierte", "fünfte", "sechste",
+                                               "siebte", "achte",  "neunte", "zehnte", "elfte",  "zwölfte"};
+    if (n <= 12) return first_twelve[n];
+    return german_number(n) + (n < 20 ? "te" : "ste");
+}
+
 // ---------------------------------------------------------------- cutting the text into items
 
 struct Cutter {
@@ -189,6 +198,8 @@ struct Cutter {
     bool after_value() const {
         return !items.empty() && (items.back().kind == Kind::number || items.back().kind == Kind::query);
     }
+
+    bool at_line_start() const { return items.empty() || items.back().kind == Kind::line_break; }
 };
 
 bool is_word_char(char c) { return is_letter(c) || is_digit(c); }
@@ -260,7 +271,14 @@ void cut_word(Cutter& cut) {
 // A number and what is written onto it: a unit ("5kg"), a place value ("4T"), a suffix
 // ("7mal", "2fach", "1-stellige") or a compound ("100-Euro-Schein").
 void cut_number(Cutter& cut) {
+    const bool line_start = cut.at_line_start();
     Item number{Kind::number, cut.take_while(is_digit)};
+    // "1. Reihe" at the start of a line counts: "Erste Reihe".
+    if (line_start && cut.peek() == '.' && cut.peek(1) == ' ' && is_upper(cut.peek(2)) && number.text.size() <= 2) {
+        ++cut.at;
+        cut.items.push_back({Kind::word, capitalised(ordinal(std::stoi(number.text))), "", true});
+        return;
+    }
     if (cut.peek() == '.' && is_digit(cut.peek(1))) {
         ++cut.at;
         number.fraction = cut.take_while(is_digit);
@@ -304,7 +322,7 @@ void cut_sign(Cutter& cut, bool standing_alone) {
     if (c == '.' && cut.peek() == '.' && cut.peek(1) == '.') {
         cut.at += 2;
         cut.items.push_back({Kind::mark, "..."});
-    } else if (c == '+' || c == '*' || c == '=' || c == '-' || (c == ':' && standing_alone)) {
+    } else if (c == '+' || c == '*' || c == '=' || c == '-' || (c == ':' && standing_alone && cut.after_value())) {
         cut.items.push_back({Kind::op, std::string(1, c)});
     } else {
         cut.items.push_back({Kind::mark, std::string(1, c)});
@@ -566,7 +584,8 @@ const char* op_words(const std::string& op) {
 void say_line_break(Speech& speech, const Items& items, size_t i) {
     const Item* next = neighbour(items, i, 1);
     if (!next) return;
-    if (next->kind == Kind::word && is_one_of(first_word(next->text), sentence_openers)) end_sentence(speech);
+    if (next->kind == Kind::word && (next->opens_sentence || is_one_of(first_word(next->text), sentence_openers)))
+        end_sentence(speech);
     else if (next->kind == Kind::word && is_one_of(first_word(next->text), clause_openers)) pause(speech, ",");
 }
 

@@ -138,6 +138,8 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
         {"\n\n\n Der Vater ist 7mal älter als der Sohn. Eine Lupe vergrößert 1fach.",
          "Der Vater ist siebenmal älter als der Sohn. Eine Lupe vergrößert einfach."},
         {"\n\n\n  Welches ist die kleinste 1-stellige Zahl", "Welches ist die kleinste einstellige Zahl?"},
+        {"\n!! Lösung war : 5  !!", "Lösung war: fünf!"},
+        {"\n 1. Reihe:  4  \n 2. Reihe:  17  ", "Erste Reihe: vier. Zweite Reihe: siebzehn."},
         {"\n\n\n Drücke ENDE oder F2.", "Drücke ENDE oder Ef-zwei."},
         {"\n\n\n Stunde 11 Pkw und 28 Lkw", "Stunde elf Pe-Ka-We und achtundzwanzig El-Ka-We."},
         {"\n\n\n  Wie viele kleine Quadrate enthält das Dreieck?\n  (gehe vom Rechteck aus)  ",
