@@ -181,8 +181,25 @@ AreaPart drawn_part(const std::vector<AreaPart>& boxes) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The game's own solution line; a figure task, which has none, names its box, and a sign
-// box shows its sign beside its number.
+// The pairs of printed boxes other than the stored one that the game judges right as well
+// (12 ; 6 beside 14 ; 7 for "?? : ?? = 2"), each after " oder ", first row in box order.
+std::string other_right_pairs() {
+    const int t = game.task_no;
+    std::string pairs;
+    if (game.box_kind != boxes::two_rows) return pairs;
+    for (int i = 1; i <= boxes_in_use(); ++i)
+        for (int j = 1; j <= boxes_in_use(); ++j) {
+            const int first = game.candidates[t][i];
+            const int second = game.candidates2[t][j];
+            if (first == game.lsg[t] && second == game.lsg2[t]) continue;
+            if (pair_gives_target(first, second) == 1)
+                pairs += " oder " + std::to_string(first) + " ; " + std::to_string(second);
+        }
+    return pairs;
+}
+
+// The game's own solution line; a figure task, which has none, names its box, a sign box
+// shows its sign beside its number, and a two-value task lists every right pair of its boxes.
 std::string solution_text() {
     const int solution = game.lsg[game.task_no];
     if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
@@ -190,7 +207,7 @@ std::string solution_text() {
     print_solution_line();
     std::string text = joined(tidy_lines(terminal_transcript()));
     if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
-    return text;
+    return text + other_right_pairs();
 }
 
 // One task as the run's task loop makes it; false when the table offers none.

@@ -37,6 +37,8 @@ constexpr double figure_gap = 4.0;
 constexpr double thin_pen = 0.25;
 constexpr double fine_pen = 0.15;
 constexpr int key_rows_per_column = 30;
+constexpr double key_gap = 2.5;               // between two solutions of the key
+constexpr double key_column_gap = 4.0;        // before the next column
 
 const int grey = rgb(110, 110, 110);
 
@@ -78,23 +80,45 @@ void draw_heading() {
     pages.y += pdf_line_height(text_points) + 9.0;
 }
 
-// Words of a line, broken where they would pass the right edge.
-std::vector<std::string> wrapped(const std::string& line, double width) {
-    std::vector<std::string> lines;
-    std::string current;
+// The words of a line.
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
     size_t start = 0;
     while (start <= line.size()) {
         size_t end = line.find(' ', start);
         if (end == std::string::npos) end = line.size();
-        const std::string word = line.substr(start, end - start);
-        const std::string longer = current.empty() ? word : current + " " + word;
-        if (!current.empty() && pdf_text_width(text_points, false, longer.c_str()) > width) {
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// A solution of the key in the pieces that stay on one line: the first pair, then each
+// "oder 12 ; 6" after it.
+std::vector<std::string> key_pieces(const std::string& solution) {
+    const std::string separator = " oder ";
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = solution.find(separator); at != std::string::npos; at = solution.find(separator, start)) {
+        pieces.push_back(solution.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(solution.substr(start));
+    return pieces;
+}
+
+// Pieces in text of that size, joined by blanks and broken where they would pass the width.
+std::vector<std::string> wrapped(const std::vector<std::string>& pieces, double width, double points = text_points) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (const std::string& piece : pieces) {
+        const std::string longer = current.empty() ? piece : current + " " + piece;
+        if (!current.empty() && pdf_text_width(points, false, longer.c_str()) > width) {
             lines.push_back(current);
-            current = word;
+            current = piece;
         } else {
             current = longer;
         }
-        start = end + 1;
     }
     if (!current.empty()) lines.push_back(current);
     return lines;
@@ -111,7 +135,7 @@ double question_part(int number, const SheetTask& task, double x, double y, bool
     }
     double height = 0.0;
     for (const std::string& line : task.question)
-        for (const std::string& piece : wrapped(line, right_edge - x)) {
+        for (const std::string& piece : wrapped(words_of(line), right_edge - x)) {
             if (draw) pdf_text(x, y + height, text_points, false, palette::black, piece.c_str());
             height += line_height;
         }
@@ -205,6 +229,34 @@ double task_block(int number, const SheetTask& task, double top, bool draw) {
 
 // ---------------------------------------------------------------- the answer key
 
+// The key in one or two columns, each solution broken into lines of its column; where the
+// columns would run past the page, the gaps between solutions narrow.
+struct KeyLayout {
+    double gap = key_gap;
+    int columns = 1;
+    int per_column = 0;
+    std::vector<std::vector<std::string>> lines;   // of each solution
+};
+
+double key_column_width(int columns) { return (right_edge - left_edge) / columns; }
+
+KeyLayout fit_key(const std::vector<std::string>& solutions, double room) {
+    KeyLayout key;
+    const int count = static_cast<int>(solutions.size());
+    key.columns = count > key_rows_per_column ? 2 : 1;
+    key.per_column = std::max(1, (count + key.columns - 1) / key.columns);
+    const double width = key_column_width(key.columns) - text_indent - key_column_gap;
+    for (const std::string& solution : solutions) key.lines.push_back(wrapped(key_pieces(solution), width, key_points));
+    double tallest = 0.0, column = 0.0;
+    for (size_t i = 0; i < key.lines.size(); ++i) {
+        if (i % static_cast<size_t>(key.per_column) == 0) column = 0.0;
+        column += static_cast<double>(key.lines[i].size()) * pdf_line_height(key_points) + key.gap;
+        tallest = std::max(tallest, column);
+    }
+    if (tallest > room) key.gap = std::max(0.0, key.gap - (tallest - room) / key.per_column);
+    return key;
+}
+
 void draw_key(const std::vector<std::string>& solutions) {
     start_page();
     pdf_text(left_edge, pages.y, title_points, true, palette::black, "Lösungen");
@@ -212,17 +264,20 @@ void draw_key(const std::vector<std::string>& solutions) {
     const std::string subtitle = title_text() + " · Blatt-Nr. " + std::to_string(pages.title.seed);
     pdf_text(left_edge, pages.y, key_points, false, grey, subtitle.c_str());
     pages.y += pdf_line_height(key_points) + 6.0;
-    const int count = static_cast<int>(solutions.size());
-    const int rows = count > key_rows_per_column ? (count + 1) / 2 : count;
-    const double row_height =
-        std::min(pdf_line_height(key_points) + 2.5, (bottom_edge - pages.y) / std::max(rows, 1));
-    const double column_width = (right_edge - left_edge) / 2;
-    for (int i = 0; i < count; ++i) {
-        const double x = left_edge + (i / std::max(rows, 1)) * column_width;
-        const double y = pages.y + (i % std::max(rows, 1)) * row_height;
+    const KeyLayout key = fit_key(solutions, bottom_edge - pages.y);
+    const double line_height = pdf_line_height(key_points);
+    double y = pages.y;
+    for (size_t i = 0; i < key.lines.size(); ++i) {
+        const int column = static_cast<int>(i) / key.per_column;
+        if (static_cast<int>(i) % key.per_column == 0) y = pages.y;
+        const double x = left_edge + column * key_column_width(key.columns);
         const std::string number = std::to_string(i + 1) + ".";
         pdf_text(x, y, key_points, true, palette::black, number.c_str());
-        pdf_text(x + text_indent, y, key_points, false, palette::black, solutions[static_cast<size_t>(i)].c_str());
+        for (const std::string& line : key.lines[i]) {
+            pdf_text(x + text_indent, y, key_points, false, palette::black, line.c_str());
+            y += line_height;
+        }
+        y += key.gap;
     }
 }
 

@@ -225,8 +225,9 @@ TEST_F(Worksheet, HoldsTheTasksARunWithTheSameSeedAsks) {
         std::vector<std::string> expected_key, printed_key;
         for (size_t t = 0; t < asked.size(); ++t)
             expected_key.push_back(std::to_string(t + 1) + ". " + asked[t].solution);
+        // The other right pairs that follow " oder " are checked against the boxes below.
         for (const std::string& line : key)
-            if (line.find("LSG") != std::string::npos) printed_key.push_back(line);
+            if (line.find("LSG") != std::string::npos) printed_key.push_back(line.substr(0, line.find(" oder ")));
         EXPECT_EQ(printed_key, expected_key);
     }
 }
@@ -323,6 +324,89 @@ TEST_F(Worksheet, TheKeyAgreesWithTheBoxesOfEveryKind) {
             EXPECT_TRUE(among) << solution << " not among " << boxes;
         }
     }
+}
+
+// The pairs (first, second) of a key line "LSG = 14 ; 7 oder 12 ; 6", in order.
+std::vector<std::pair<int, int>> key_pairs(const std::string& solution) {
+    std::vector<std::pair<int, int>> pairs;
+    const std::regex pair("(-?[0-9]+) ; (-?[0-9]+)");
+    for (std::sregex_iterator m(solution.begin(), solution.end(), pair), end; m != end; ++m)
+        pairs.emplace_back(std::stoi((*m)[1]), std::stoi((*m)[2]));
+    return pairs;
+}
+
+std::vector<int> numbers_after(const std::string& line, const std::string& caption) {
+    EXPECT_EQ(line.rfind(caption, 0), 0u) << line;
+    std::vector<int> numbers;
+    std::stringstream values(line.substr(caption.size()));
+    for (int value = 0; values >> value;) numbers.push_back(value);
+    return numbers;
+}
+
+// Reckoned from the printed question and boxes alone, with exact division: every pair of a
+// box of the first row and one of the second that gives the result is in the key, and the key
+// names no other, so a teacher can mark any sheet from it.
+TEST_F(Worksheet, TheKeyListsEveryRightPairOfThePrintedBoxes) {
+    int tasks = 0, with_more_pairs = 0;
+    for (const char* cell : {"7 2", "8 3"}) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(cell) + " --seed " + seed);
+            const std::string pdf = sheet_path("zifflor_sheet_pairs.pdf");
+            ASSERT_EQ(make_sheet(std::string(cell) + " --count 60 --seed " + seed, pdf).exit_code, 0);
+            // Raw text keeps the order the sheet draws in: a key line broken in two stays together.
+            const Outcome raw = run_command("pdftotext -raw '" + pdf + "' -");
+            ASSERT_EQ(raw.exit_code, 0) << raw.err;
+            const size_t key_start = raw.out.find("Lösungen");
+            ASSERT_NE(key_start, std::string::npos);
+            const std::vector<std::string> sheet = lines_of(raw.out.substr(0, key_start));
+            const std::string key = tidy(raw.out.substr(key_start));
+            std::map<int, std::string> solutions;
+            const std::regex entry("([0-9]+)\\. LSG = ((-?[0-9]+ ; -?[0-9]+)( oder -?[0-9]+ ; -?[0-9]+)*)");
+            for (std::sregex_iterator m(key.begin(), key.end(), entry), end; m != end; ++m)
+                solutions[std::stoi((*m)[1])] = (*m)[2];
+            ASSERT_EQ(solutions.size(), 60u) << key;
+            // However long its lines, the key is one page, the last, above its footer and
+            // within the page's width.
+            const Layout layout = read_layout(pdf);
+            double footer_y = 0;
+            for (const Word& word : layout.words)
+                if (word.page == layout.pages && word.text == "Blatt-Nr.") footer_y = std::max(footer_y, word.y0);
+            for (const Word& word : layout.words) {
+                if (word.text == "Lösungen") { EXPECT_EQ(word.page, layout.pages); }
+                if (word.page != layout.pages || std::fabs(word.y0 - footer_y) < 1) continue;
+                EXPECT_LT(word.y1, footer_y - 10) << word.text;
+                EXPECT_LT(word.x1, layout.width - 10 * points_per_mm) << word.text;
+            }
+            const std::regex question("^([0-9]+)\\. \\?\\? ([-+*:]) \\?\\? = (-?[0-9]+)$");
+            for (size_t i = 0; i < sheet.size(); ++i) {
+                std::smatch q;
+                if (!std::regex_match(sheet[i], q, question)) continue;
+                ASSERT_LT(i + 2, sheet.size());
+                const int n = std::stoi(q[1]), result = std::stoi(q[3]);
+                const char sign = q[2].str()[0];
+                SCOPED_TRACE(sheet[i]);
+                std::vector<std::pair<int, int>> right;
+                for (int a : numbers_after(sheet[i + 1], "erste Zahl"))
+                    for (int b : numbers_after(sheet[i + 2], "zweite Zahl")) {
+                        const bool gives = sign == '+' ? a + b == result
+                                         : sign == '-' ? a - b == result
+                                         : sign == '*' ? a * b == result
+                                                       : b != 0 && a == result * b;
+                        if (gives) right.emplace_back(a, b);
+                    }
+                std::vector<std::pair<int, int>> listed = key_pairs(solutions[n]);
+                ASSERT_FALSE(listed.empty()) << solutions[n];
+                EXPECT_NE(std::find(right.begin(), right.end(), listed.front()), right.end()) << solutions[n];
+                std::sort(listed.begin(), listed.end());
+                std::sort(right.begin(), right.end());
+                EXPECT_EQ(listed, right) << solutions[n];
+                ++tasks;
+                with_more_pairs += right.size() > 1;
+            }
+        }
+    }
+    EXPECT_EQ(tasks, 360);
+    EXPECT_GT(with_more_pairs, 50);
 }
 
 // What the first task drew is on the rendered page, in the band between its question and its
