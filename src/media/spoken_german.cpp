@@ -268,6 +268,20 @@ void cut_word(Cutter& cut) {
     else cut.items.push_back({Kind::word, spoken_word(word)});
 }
 
+// A decimal keeps its point whatever is written onto it: a unit ("6.5km"), else a word of its
+// own ("12.30Uhr", "1.5-fach").
+void cut_decimal_and_unit(Cutter& cut, const Item& number) {
+    cut.items.push_back(number);
+    const size_t letters_start = cut.at;
+    const std::string letters = cut.take_while(is_letter);
+    if (!letters.empty() && find_unit(letters)) {
+        cut.items.push_back({Kind::unit, letters});
+        return;
+    }
+    cut.at = letters_start;
+    if (cut.peek() == '-' && is_letter(cut.peek(1))) ++cut.at;
+}
+
 // A number and what is written onto it: a unit ("5kg"), a place value ("4T"), a suffix
 // ("7mal", "2fach", "1-stellige") or a compound ("100-Euro-Schein").
 void cut_number(Cutter& cut) {
@@ -282,6 +296,10 @@ void cut_number(Cutter& cut) {
     if (cut.peek() == '.' && is_digit(cut.peek(1))) {
         ++cut.at;
         number.fraction = cut.take_while(is_digit);
+    }
+    if (!number.fraction.empty()) {
+        cut_decimal_and_unit(cut, number);
+        return;
     }
     if (cut.peek() == '-' && is_letter(cut.peek(1))) {
         ++cut.at;
@@ -298,7 +316,7 @@ void cut_number(Cutter& cut) {
     }
     const size_t letters_start = cut.at;
     const std::string letters = cut.take_while(is_letter);
-    if (number.fraction.empty() && place_name(letters)) {
+    if (place_name(letters)) {
         cut.items.push_back({Kind::place, number.text, letters});
         return;
     }

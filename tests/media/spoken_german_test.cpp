@@ -94,6 +94,7 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
         {"\n\n\n Felix sitzt von 12.30 Uhr bis 13.05 Uhr\n am Computer. Wie viele Minuten sind das ? ",
          "Felix sitzt von zwölf Uhr dreißig bis dreizehn Uhr fünf am Computer. Wie viele Minuten sind das?"},
         {"\n\n\n Es ist 1.00 Uhr.", "Es ist ein Uhr."},
+        {"\n\n\n Um 12.30Uhr ist es 1.5-fach so hell.", "Um zwölf Uhr dreißig ist es eins Komma fünf fach so hell."},
         {"\n\n\n Eine Flasche Wein kostet 8.50 Euro.\n Wie teuer ist ein Geschenkkarton,\n in dem 4 Flaschen sind ? ? ",
          "Eine Flasche Wein kostet acht Euro fünfzig. Wie teuer ist ein Geschenkkarton, in dem vier Flaschen sind?"},
         {"\n\n\n Er nimmt 6 kg Birnen zu 3 EUR pro kg.\n Wie viel EUR kostet ein kg Äpfel,\n wenn er 2 kg davon gekauft hat ?",
