@@ -12,6 +12,8 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   cmake make g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev clang libclang-rt-dev
   dpkg-dev file
+  libsqlite3-dev
+  qt6-charts-dev libqt6opengl6-dev
   gstreamer1.0-plugins-good gstreamer1.0-alsa fonts-liberation2 fonts-dejavu-core espeak-ng
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils desktop-file-utils poppler-utils libx11-dev libxtst-dev
   libespeak-ng-dev

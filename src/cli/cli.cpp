@@ -12,10 +12,12 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/report.h"
 #include "cli/worksheet.h"
 #include "answers/answers.h"
 #include "media/media.h"
 #include "media/spoken_german.h"
+#include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "shell/shell.h"
@@ -66,6 +68,9 @@ struct CommandLine {
     std::vector<int> random_values;
     int task_no = 1;
     const char* png_path = nullptr;
+    const char* player = nullptr;     // --spieler: the journal is kept for this player
+    ReportLine report;                // --bericht and its files
+    bool report_options = false;      // --pdf, --csv or --seit given
     std::string error;                // the one line printed for a malformed command line
 };
 
@@ -113,6 +118,35 @@ bool take_png(CommandLine& line, const char* path) {
     return *path != '\0';
 }
 
+bool take_player(CommandLine& line, const char* name) {
+    line.player = name;
+    line.report.player = name;
+    return valid_player_name(name);
+}
+
+bool take_report(CommandLine& line, const char*) {
+    line.report.wanted = true;
+    return true;
+}
+
+bool take_report_pdf(CommandLine& line, const char* path) {
+    line.report_options = true;
+    line.report.pdf_path = path;
+    return *path != '\0';
+}
+
+bool take_report_csv(CommandLine& line, const char* path) {
+    line.report_options = true;
+    line.report.csv_path = path;
+    return *path != '\0';
+}
+
+bool take_since(CommandLine& line, const char* date) {
+    line.report_options = true;
+    line.report.since = date;
+    return valid_calendar_date(date);
+}
+
 struct Option {
     const char* name;
     const char* value_name;           // how --help names its value; null: the option takes none
@@ -127,6 +161,11 @@ constexpr Option options[] = {
     {"--random", "LISTE", take_random, "die ersten Zufallszahlen (je 0..32767), durch Kommas getrennt"},
     {"--task-no", "N", take_task_no, "die Nummer der Aufgabe im Durchgang, 1..24 (sonst 1)"},
     {"--png", "DATEI", take_png, "speichert die Grafikfläche als PNG"},
+    {"--spieler", "NAME", take_player, "spielt als NAME (1 bis 40 Zeichen) und führt sein Tagebuch"},
+    {"--bericht", nullptr, take_report, "schreibt den Bericht aus dem Tagebuch von --spieler NAME"},
+    {"--pdf", "DATEI", take_report_pdf, "der Bericht als PDF (A4) mit Übungsblatt"},
+    {"--csv", "DATEI", take_report_csv, "jede bewertete Aufgabe als CSV-Tabelle"},
+    {"--seit", "JJJJ-MM-TT", take_since, "nur Aufgaben von diesem Tag an"},
     {"--version", nullptr, take_version, "zeigt die Version"},
     {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
@@ -135,6 +174,17 @@ const Option* find_option(const char* name) {
     for (const Option& option : options)
         if (std::strcmp(option.name, name) == 0) return &option;
     return nullptr;
+}
+
+// What --bericht needs, and the options that belong to it alone.
+std::string report_line_error(const CommandLine& line) {
+    if (line.report_options && !line.report.wanted) return "--pdf, --csv und --seit gehören zu --bericht";
+    if (!line.report.wanted) return "";
+    if (line.preview) return "--bericht und --preview gehen nicht zusammen";
+    if (line.player == nullptr) return "--bericht braucht --spieler NAME";
+    if (line.report.pdf_path == nullptr && line.report.csv_path == nullptr)
+        return "--bericht braucht --pdf DATEI oder --csv DATEI";
+    return "";
 }
 
 CommandLine parse_command_line(int argc, char** argv) {
@@ -154,6 +204,7 @@ CommandLine parse_command_line(int argc, char** argv) {
     }
     if (line.error.empty() && line.preview_options && !line.preview)
         line.error = "--random, --task-no und --png gehören zu --preview";
+    if (line.error.empty()) line.error = report_line_error(line);
     return line;
 }
 
@@ -161,7 +212,9 @@ void print_help() {
     std::fputs("ZIFFLOR-MATHE-1-4, ein Mathe-Übungsspiel für die Klassen 1 bis 4\n"
                "\n"
                "Aufruf: zifflor [--data ORDNER]\n"
-               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n",
+               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
+               "        zifflor --spieler NAME [--data ORDNER]\n"
+               "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n",
                stdout);
     std::printf("%s\n", worksheet_usage);
     for (const Option& option : options) {
@@ -174,7 +227,9 @@ void print_help() {
                "Im Spiel schaltet F11 zwischen Fenster und Vollbild um.\n"
                "Ist der Datenordner schreibgeschützt (ein installiertes Spiel), nimmt das Spiel\n"
                "eigene Bilder und Töne zuerst aus ~/.local/share/zifflor/ (gleiche Ordner und\n"
-               "Namen) und speichert dort die OPTIONEN.\n",
+               "Namen) und speichert dort die OPTIONEN.\n"
+               "Mit --spieler NAME schreibt das Spiel jede bewertete Aufgabe in das Tagebuch\n"
+               "~/.local/share/zifflor/journal.sqlite; ohne --spieler wird nichts gespeichert.\n",
                stdout);
 }
 
@@ -338,6 +393,8 @@ int handle_command_line(int argc, char** argv) {
         std::puts("zifflor " ZIFFLOR_VERSION);
         return exit_ok;
     }
+    // Report files go where the caller meant them: made before the data folder is entered.
+    if (line.report.wanted) return run_report_command(line.report, argc, argv);
     // The PNG goes where the caller meant it, also once the data folder is the working folder.
     std::string png_path;
     if (line.png_path != nullptr) {
@@ -351,5 +408,6 @@ int handle_command_line(int argc, char** argv) {
         return exit_usage;
     }
     if (line.preview) return run_preview(line, argc, argv);
+    keep_journal_for(line.player);
     return -1;
 }

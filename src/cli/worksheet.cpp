@@ -270,6 +270,12 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- for other sheets
+
+std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
+std::string printed_line(const char* text) { return joined(tidy_lines(text)); }
+bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
+
 int run_worksheet_command(int argc, char** argv) {
     WorksheetLine line = parse_worksheet_line(argc, argv);
     if (line.help && line.error.empty()) {

@@ -11,12 +11,7 @@
 
 namespace {
 
-// The printed part of the paper, in millimetres.
-constexpr double left_edge = 18.0;
-constexpr double right_edge = page_width_mm - 18.0;
-constexpr double top_edge = 15.0;
-constexpr double bottom_edge = page_height_mm - 20.0;
-constexpr double footer_top = page_height_mm - 15.0;
+using namespace printed_part;
 
 constexpr double title_points = 18.0;
 constexpr double text_points = 12.0;
@@ -44,12 +39,14 @@ const int grey = rgb(110, 110, 110);
 
 struct Pages {
     SheetTitle title;
+    std::string heading;                      // instead of the level and difficulty, when given
     int page = 0;                             // the current page, 1 first
     double y = 0.0;                           // where the next task may begin
 };
 Pages pages;
 
 std::string title_text() {
+    if (!pages.heading.empty()) return pages.heading;
     return "Zifflor – Level " + std::to_string(pages.title.level) + ", Stufe " +
            std::to_string(pages.title.difficulty);
 }
@@ -283,10 +280,14 @@ void draw_key(const std::vector<std::string>& solutions) {
 
 }  // namespace
 
-void begin_sheet_pages(const SheetTitle& title) {
+void begin_sheet_pages(const SheetTitle& title, bool own_document, const std::string& heading) {
     pages = {};
     pages.title = title;
-    begin_pdf(title_text().c_str());
+    pages.heading = heading;
+    if (own_document)
+        begin_pdf(title_text().c_str());
+    else
+        next_pdf_page();
     start_page();
     draw_heading();
 }
@@ -303,5 +304,7 @@ bool finish_sheet_pages(const std::vector<std::string>& solutions, const char* p
     draw_key(solutions);
     return finish_pdf(path);
 }
+
+void add_sheet_key(const std::vector<std::string>& solutions) { draw_key(solutions); }
 
 int sheet_page_count() { return pages.page; }

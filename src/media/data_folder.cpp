@@ -36,10 +36,8 @@ fs::path program_folder(const char* program_path) {
 
 }  // namespace
 
-namespace {
-
-// The player's own files, by the desktop's rule for per-user data: $XDG_DATA_HOME when it names
-// an absolute folder, else ~/.local/share; "" when neither can be known.
+// By the desktop's rule for per-user data: $XDG_DATA_HOME when it names an absolute folder, else
+// ~/.local/share.
 std::string user_data_folder() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
     if (data_home && data_home[0] == '/') return std::string(data_home) + "/zifflor";
@@ -47,6 +45,8 @@ std::string user_data_folder() {
     if (home && home[0] == '/') return std::string(home) + "/.local/share/zifflor";
     return "";
 }
+
+namespace {
 
 // A data folder the game may write to (a copy made by the build, one of the player's own) is
 // used as it is. An installed one is read-only: then the player's own folder lies over it, so

@@ -3,6 +3,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include <string>
 #include <vector>
 
 // ---- sound parameter file and cue variants
@@ -72,3 +73,6 @@ void load_ghost_picture();
 // Changes the working folder to it; explicit is the --data argument or null. False when an
 // explicit folder does not exist.
 bool enter_data_folder(const char* explicit_folder, const char* program_path);
+// The player's own folder (~/.local/share/zifflor or under $XDG_DATA_HOME); "" when neither
+// can be known.
+std::string user_data_folder();

@@ -1,6 +1,8 @@
 // The training run: the loop over the tasks, and the status display around it.
 #pragma once
 
+#include <string>
+
 void run_training();
 // What the run sets before its first task, and the task loop before each task; the preview
 // and the tests call the same steps so that they make a task exactly as a run does.
@@ -12,6 +14,11 @@ bool check_run_state();             // false: game over, the run ends before thi
 void show_task_status();
 void show_time_bar(int elapsed, int total);
 void finish_run();
+// How the run stands: its grade as the grade box reads for a share of right answers ("2 +";
+// "" for none), all its tasks played, and a long run without a wrong answer.
+std::string grade_shown(double ratio);
+bool run_completed();
+bool run_is_champion();
 
 // One task's case of its level and difficulty, split where the player's input begins, so the
 // command-line preview makes a task exactly as the run does.

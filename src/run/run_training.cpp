@@ -1,5 +1,6 @@
 // The training run: task after task of the chosen level and difficulty, until the run is
 // complete, the selection offers nothing, or too many answers were wrong.
+#include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
 
@@ -52,8 +53,13 @@ bool run_one_task() {
     if (!choose_task_type()) return false;
     if (!check_run_state()) return false;
     start_task();
+    journal_question_begins();
     prepare_task();
+    journal_question_printed();
+    const int right_before = game.right_count;
+    const int wrong_before = game.wrong_count;
     answer_task();
+    journal_task_judged(right_before, wrong_before);
     show_task_status();
     select_area(game.main_area);
     return true;
@@ -88,4 +94,5 @@ void run_training() {
     for (game.task_no = 1; game.task_no <= game.task_count; ++game.task_no)
         if (!run_one_task()) break;
     finish_run();
+    journal_run_ends();
 }

@@ -1,5 +1,7 @@
 // How the run is going: game over and encouragement before a task, time, grade, avatar and
 // bars after it, and the outcome at the end.
+#include <string>
+
 #include "media/media.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -104,10 +106,27 @@ void show_task_status() {
     }
 }
 
+// The grade box as it reads for that share: "1", "2 +", "2", "3 +", "3", or "" for none.
+std::string grade_shown(double ratio) {
+    for (const GradeRow& row : grade_rows) {
+        if (ratio < row.from) continue;
+        std::string text = row.overprint != nullptr ? row.overprint : row.text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        return text;
+    }
+    return "";
+}
+
+bool run_completed() { return game.task_no == game.task_count + 1; }
+
+bool run_is_champion() {
+    return game.reachable_ratio == 1.0 && run_completed() && game.task_no >= 20;
+}
+
 void finish_run() {
     game.reachable_ratio = share(game.task_count - game.wrong_count, game.task_count);
-    const bool completed = game.task_no == game.task_count + 1;
-    if (game.reachable_ratio == 1.0 && completed && game.task_no >= 20 && game.sound_on == 1) {
+    if (run_is_champion() && game.sound_on == 1) {
         select_area(game.main_area);
         cue_champion();
         show_area(game.main_area);

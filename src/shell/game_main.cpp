@@ -1,6 +1,7 @@
 // The game's main function: start-up, the main menu loop and the START sequence.
 #include "editors/editors.h"
 #include "media/media.h"
+#include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "tasks/tasks.h"
@@ -73,6 +74,8 @@ void start_up() {
     use_font_named("arial28");
     show_logo();
     fill_seconds_per_task();
+    // The greeting and the journal, for a player named on the command line.
+    open_journal();
 }
 
 void read_settings() {
@@ -186,5 +189,6 @@ void draw_status_captions() {
 void game_main() {
     start_up();
     while (is_running())
-        if (handle_event(next_event())) return;
+        if (handle_event(next_event())) break;
+    close_journal();
 }

@@ -83,6 +83,10 @@ bool file_rename(const char* from, const char* to) {
 
 bool file_remove(const char* name) { return name && std::remove(path_to_write(name, false).c_str()) == 0; }
 
+bool file_write_whole(const char* path, const std::string& bytes) {
+    return path && *path && write_whole_file(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 namespace {
 
 // Every byte written, retrying short writes; false when the system refuses one (a full disk,

@@ -125,5 +125,9 @@ void reset_window();
 void reset_drawing();                 // areas, images and readers, the random script and seed
 void reset_images();                  // part of reset_drawing (images.cpp)
 void reset_random();                  // part of reset_drawing (numbers.cpp)
+// The open document's painter and its scale (pdf.cpp); null while no document is begun.
+class QPainter;
+QPainter* pdf_painter();
+double pdf_dots(double mm);
 void reset_pdf();                     // part of reset_drawing: a document begun is dropped (pdf.cpp)
 void reset_sound();

@@ -143,6 +143,9 @@ bool finish_pdf(const char* path) {
     return written;
 }
 
+QPainter* pdf_painter() { return document ? &document->painter : nullptr; }
+double pdf_dots(double mm) { return dots(mm); }
+
 void reset_pdf() {
     if (document && document->painter.isActive()) document->painter.end();
     document.reset();

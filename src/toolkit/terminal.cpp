@@ -15,6 +15,8 @@ constexpr size_t max_typed_ahead = 4096;    // typed characters not yet read
 constexpr size_t max_transcript = 1 << 20;  // bytes; the oldest part goes first
 
 std::string transcript_text;
+constexpr size_t max_since_mark = 1 << 16;  // bytes; what comes after is dropped
+std::string since_mark;               // printed since mark_terminal_printing
 int console_id = 0;                   // the attached terminal; 0: the form's first terminal
 bool reading = false;                 // read_number waits for its line
 std::string line;                     // the line being read (Latin-1)
@@ -22,6 +24,7 @@ bool line_done = false;               // ENTER was typed
 std::string typed_ahead;              // typed while no read was waiting (Latin-1 codes)
 
 void keep_transcript(const std::string& text) {
+    if (since_mark.size() < max_since_mark) since_mark += text.substr(0, max_since_mark - since_mark.size());
     transcript_text += text;
     if (transcript_text.size() > max_transcript)
         transcript_text.erase(0, transcript_text.size() - max_transcript / 2);
@@ -149,9 +152,12 @@ void console_type(int code) {
 
 const char* terminal_transcript() { return transcript_text.c_str(); }
 void clear_terminal_transcript() { transcript_text.clear(); }
+void mark_terminal_printing() { since_mark.clear(); }
+const std::string& printed_since_mark() { return since_mark; }
 
 void reset_terminal() {
     transcript_text.clear();
+    since_mark.clear();
     console_id = 0;
     reading = false;
     line.clear();

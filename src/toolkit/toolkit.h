@@ -2,6 +2,9 @@
 // No Qt type appears here; the game folders include only this header (and tests testing.h).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #define PRINTF_LIKE(format_index, first_arg) __attribute__((format(printf, format_index, first_arg)))
 
 // ---------------------------------------------------------------- numbers and colours
@@ -229,6 +232,66 @@ bool file_close(TextFile* file);
 bool file_writable(const char* path);
 bool file_rename(const char* from, const char* to);        // replaces to; false on failure
 bool file_remove(const char* path);
+// The bytes as the whole file, or nothing at all: an older file of that name stays on failure.
+bool file_write_whole(const char* path, const std::string& bytes);
+
+// ---------------------------------------------------------------- the journal store
+
+// One SQLite database of players, their runs and every task judged. Names and texts are bound as
+// parameters, never part of the SQL. A database that is locked, read-only, damaged, of a newer
+// schema or another program's is left exactly as it is. Times are local "YYYY-MM-DD HH:MM:SS".
+enum class StoreState { open, locked, read_only, corrupt, newer, cannot_open };
+struct RunTotals {
+    int tasks = 0;                     // judged so far
+    int right = 0;
+    int wrong = 0;
+    int skipped = 0;
+    std::string grade;                 // as the grade box shows it ("2 +"); "" for none
+    std::string ended;                 // how the run ended; "" while it goes on
+};
+struct StoredRun {
+    long long player = 0;
+    std::string started;
+    int level = 0;
+    int difficulty = 0;
+    int planned = 0;                   // tasks the run was started with
+};
+struct StoredTask {
+    long long run = 0;
+    std::string played;
+    int level = 0;
+    int difficulty = 0;
+    int task_id = 0;
+    std::string question;              // as printed into the terminal
+    std::string result;                // "richtig", "falsch" or "übersprungen"
+    int seconds = 0;
+};
+// Opens the store for writing, making the file, its folder and its tables when missing.
+StoreState open_journal_store(const char* path);
+void close_journal_store();
+bool journal_store_is_open();
+long long store_player(const char* name, const char* now);   // its id, made when new; 0 on failure
+long long store_run(const StoredRun& run);                   // its id; 0 on failure
+// The task and its run's totals in one transaction: both kept, or neither.
+bool store_task(const StoredTask& task, const RunTotals& totals);
+bool store_run_totals(long long run, const RunTotals& totals);
+
+struct JournalRun {
+    long long id = 0;
+    std::string started;
+    int level = 0;
+    int difficulty = 0;
+    int planned = 0;
+    RunTotals totals;
+};
+struct JournalRecords {
+    bool player_known = false;
+    std::vector<JournalRun> runs;      // by their start
+    std::vector<StoredTask> tasks;     // as they were played
+};
+// One player's runs and tasks from since on ("" for all; a date or time compares as text),
+// read without changing the file.
+StoreState read_journal_store(const char* path, const char* player, const char* since, JournalRecords& records);
 
 // ---------------------------------------------------------------- printed pages
 
@@ -248,6 +311,15 @@ void pdf_line(double x1, double y1, double x2, double y2, double pen_mm, int col
 // pixels of blank_colour print as paper white.
 void pdf_area_part(const DisplayArea& area, int x, int y, int w, int h, double x_mm, double y_mm,
                    double mm_per_pixel, int blank_colour);
+// A chart drawn by the plotting library into the page at x, y, w × h: one value 0..100 per
+// label, as a line over the labels in turn (days) or as bars (levels). False when the chart
+// module cannot be loaded (nothing is drawn).
+struct ChartValue {
+    std::string label;
+    double value = 0.0;
+};
+bool pdf_line_chart(double x, double y, double w, double h, const char* title, const std::vector<ChartValue>& values);
+bool pdf_bar_chart(double x, double y, double w, double h, const char* title, const std::vector<ChartValue>& values);
 // Ends the document and writes it whole, or not at all (an older file of that name stays).
 bool finish_pdf(const char* path);
 
@@ -265,6 +337,10 @@ void stop_headless();
 // cleared), also while no form exists, as in the headless preview.
 const char* terminal_transcript();
 void clear_terminal_transcript();
+// What print_to has put into any terminal since the last mark (its first 64 KiB, never cut at
+// the front as the transcript is); a mark empties it.
+void mark_terminal_printing();
+const std::string& printed_since_mark();
 // Written whole or not at all: an older file of that name stays when the write fails.
 bool save_area_png(const DisplayArea& area, const char* path);
 
