@@ -210,6 +210,26 @@ std::string solution_text() {
     return text + other_right_pairs();
 }
 
+// On paper a figure is ticked, not clicked: "Klicke auf das Quadrat!" reads "Kreuze das
+// Quadrat an!"; every other line stays as the game asks it.
+std::string for_paper(const std::string& line) {
+    const std::string click = "Klicke auf ";
+    const size_t at = line.find(click);
+    if (at == std::string::npos) return line;
+    const size_t from = at + click.size();
+    size_t end = line.rfind('!');
+    if (end == std::string::npos || end < from) end = line.size();
+    std::string what = line.substr(from, end - from);
+    while (!what.empty() && what.back() == ' ') what.pop_back();
+    return line.substr(0, at) + "Kreuze " + what + " an" + line.substr(end);
+}
+
+std::vector<std::string> question_for_paper() {
+    std::vector<std::string> lines = tidy_lines(terminal_transcript());
+    for (std::string& line : lines) line = for_paper(line);
+    return lines;
+}
+
 // One task as the run's task loop makes it; false when the table offers none.
 bool make_sheet_task(int index, SheetTask& task) {
     game.task_no = (index - 1) % run_task_numbers + 1;
@@ -220,7 +240,7 @@ bool make_sheet_task(int index, SheetTask& task) {
     start_task();
     clear_terminal_transcript();
     prepare_task();
-    task.question = tidy_lines(terminal_transcript());
+    task.question = question_for_paper();
     const std::vector<AreaPart> boxes = describe_boxes(task);
     task.drawing = drawn_part(boxes);
     task.solution = solution_text();

@@ -80,6 +80,12 @@ std::vector<AskedTask> played_run(int level, int difficulty, const std::vector<i
     return asked;
 }
 
+// Paper is ticked where the window is clicked: "Klicke auf das Quadrat!" is asked on the sheet
+// as "Kreuze das Quadrat an!", and nothing else of a question differs.
+std::string on_paper(const std::string& question) {
+    return std::regex_replace(question, std::regex("Klicke auf (.*[^ ]) *!"), "Kreuze $1 an!");
+}
+
 std::string sheet_path(const std::string& name) {
     const std::string path = temp_path(name);
     std::remove(path.c_str());
@@ -130,11 +136,13 @@ TEST_F(Worksheet, HoldsTheTasksARunWithTheSameSeedAsks) {
 
         size_t at = 0;
         for (size_t t = 0; t < asked.size(); ++t) {
-            const std::string numbered = std::to_string(t + 1) + ". " + asked[t].question;
+            const std::string numbered = std::to_string(t + 1) + ". " + on_paper(asked[t].question);
             const size_t found = sheet.find(numbered, at);
             ASSERT_NE(found, std::string::npos) << numbered << "\nafter " << at << " in\n" << sheet;
             at = found + numbered.size();
         }
+        EXPECT_EQ(sheet.find("lick"), std::string::npos) << sheet;
+        if (c.level == 11 && c.difficulty == 1) { EXPECT_NE(sheet.find(" an!"), std::string::npos) << sheet; }
         ASSERT_GE(key.size(), 3u);
         EXPECT_EQ(key[0], "Lösungen");
         std::vector<std::string> expected_key, printed_key;
@@ -322,6 +330,35 @@ TEST_F(Worksheet, TheKeyListsEveryRightPairOfThePrintedBoxes) {
     }
     EXPECT_EQ(tasks, 360);
     EXPECT_GT(with_more_pairs, 50);
+}
+
+// Tasks without a drawing are a question and a row or two of squares: twelve of them fill one
+// or two pages in every level and difficulty, and the key still has a page of its own.
+TEST_F(Worksheet, TwelveTasksWithoutADrawingFitOnTwoPages) {
+    int sheets_without_drawings = 0;
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty) {
+            const std::string cell = std::to_string(level) + " " + std::to_string(difficulty);
+            SCOPED_TRACE(cell);
+            const std::string pdf = sheet_path("zifflor_sheet_twelve.pdf");
+            const Outcome run = make_sheet(cell + " --count 12 --seed 5", pdf);
+            ASSERT_EQ(run.exit_code, 0) << run.err;
+            const Outcome images = run_command("pdfimages -list '" + pdf + "'");
+            ASSERT_EQ(images.exit_code, 0) << images.err;
+            if (lines_of(images.out).size() > 2) continue;  // its heading only: no picture
+            ++sheets_without_drawings;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(run.out, m, std::regex("auf ([0-9]+) Seiten?, Lösungen auf Seite ([0-9]+)")))
+                << run.out;
+            EXPECT_LE(std::stoi(m[1]), 2) << run.out;
+            const Layout layout = read_layout(pdf);
+            EXPECT_EQ(layout.pages, std::stoi(m[1]) + 1);
+            for (const Word& word : layout.words) {
+                if (word.text == "Lösungen") { EXPECT_EQ(word.page, layout.pages); }
+                if (word.text == "LSG") { EXPECT_EQ(word.page, layout.pages); }
+            }
+        }
+    EXPECT_GE(sheets_without_drawings, 20);
 }
 
 // What the first task drew is on the rendered page, in the band between its question and its
