@@ -16,6 +16,7 @@ repetitions="${BENCH_REPETITIONS:-3}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFFLOR_MEDIA=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench task_bench drawing_bench \
   window_harness >/dev/null
+cmake --build "$build" -j "$(nproc)" --target journal_bench >/dev/null
 
 work="$(mktemp -d)"
 xvfb="" pulse=""
@@ -54,3 +55,15 @@ fi
   --idle-seconds "$idle_seconds" --clicks "$clicks" >"$work/window.txt"
 
 python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt"
+
+# ---- the journal: one task's row as the game writes it, and the real program's whole report
+"$build/journal_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_format=json --benchmark_out="$work/journal_bench.json" --benchmark_out_format=json >/dev/null
+python3 - "$work/journal_bench.json" <<'PY'
+import json, sys
+medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+for name, what, limit in (("write_task_row/real_time", "one judged task written (row and run totals, committed)", 2),
+                          ("report_of_ten_thousand_tasks/real_time", "report of 10,000 tasks, PDF and CSV, whole program", 1000)):
+    print(f"| {what} | {medians[name]:.2f} ms | | < {limit} ms |")
+PY

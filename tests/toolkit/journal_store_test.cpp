@@ -88,6 +88,14 @@ TEST_F(JournalStoreTest, ATaskAndItsRunTotalsAreKeptTogetherOrNotAtAll) {
     EXPECT_FALSE(store_task(task_of(run + 7, "2026-03-01 10:00:09", 1101, "q", "richtig"), {1, 1, 0, 0, "", ""}));
     EXPECT_TRUE(store_task(task_of(run, "2026-03-01 10:00:09", 1101, "q", "richtig"), {1, 1, 0, 0, "", ""}));
     close_journal_store();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM tasks", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1) << "the task whose totals failed is not kept";
+    sqlite3_finalize(count);
+    sqlite3_close(db);
     JournalRecords records;
     ASSERT_EQ(read_journal_store(path.c_str(), "Anna", "", records), StoreState::open);
     EXPECT_EQ(records.tasks.size(), 1u);
