@@ -127,7 +127,21 @@ void prepare_main_area() {
     load_reward_picture(small_jpeg.number);
 }
 
+// What each pick pays: the run's faded picture, made at the run's start, copied back and shown.
 void faded_picture(benchmark::State& state) {
+    prepare_main_area();
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+    for (auto _ : state) {
+        draw_faded_copy(0, 0, game.picture_width, game.picture_height);
+        show_area(game.main_area);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * area_width * area_height);
+}
+BENCHMARK(faded_picture)->Unit(benchmark::kMillisecond);
+
+// What the run's start pays once: the faded picture made from the planes, drawn and shown.
+void faded_picture_made(benchmark::State& state) {
     prepare_main_area();
     for (auto _ : state) {
         draw_faded_picture(0, 0, game.picture_width, game.picture_height);
@@ -136,7 +150,7 @@ void faded_picture(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * area_width * area_height);
 }
-BENCHMARK(faded_picture)->Unit(benchmark::kMillisecond);
+BENCHMARK(faded_picture_made)->Unit(benchmark::kMillisecond);
 
 void plain_picture(benchmark::State& state) {
     prepare_main_area();

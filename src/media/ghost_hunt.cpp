@@ -131,6 +131,7 @@ bool hunt_pass(Hunt& hunt) {
 }  // namespace
 
 void capture_main_area(int w, int h) {
+    forget_faded_picture();
     select_area(game.main_area);
     copy_area_to_planes(game.picture_planes, 0, w - 1, 0, h - 1);
 }

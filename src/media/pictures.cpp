@@ -73,6 +73,7 @@ int random_picture_number() {
 }
 
 void load_reward_picture(int n) {
+    forget_faded_picture();
     PictureReader reader;
     if (!open_reward_picture(reader, n)) {
         print_to("term", "\n!!! NO Frame %d !!!!", n);
@@ -89,6 +90,7 @@ void load_reward_picture(int n) {
 }
 
 void load_champion_picture(int n) {
+    forget_faded_picture();
     load_image(game.image_buffer, "ausgabegrafik1,load=champion/videob_%d.bmp", n);
     store_image_buffer(game.picture_planes, game.picture_width, game.picture_height);
 }

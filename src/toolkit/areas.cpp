@@ -326,6 +326,17 @@ void fill_rect(int x, int y, int w, int h, int colour) {
     for (int row = y0; row < y1; ++row) fill_span(row, x0, x1, colour);
 }
 
+void put_pixel_rows(int x, int y, int w, int h, const unsigned* pixels) {
+    if (w <= 0 || h <= 0) return;
+    const int x0 = clipped(x, pixel_target.width), x1 = clipped(int64_t{x} + w, pixel_target.width);
+    const int y0 = clipped(y, pixel_target.height), y1 = clipped(int64_t{y} + h, pixel_target.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    keep_shown_rows(y0, y1);
+    for (int row = y0; row < y1; ++row)
+        std::memcpy(pixel_target.pixels + row * pixel_target.stride + x0,
+                    pixels + (int64_t{row} - y) * w + (x0 - int64_t{x}), sizeof(unsigned) * static_cast<size_t>(x1 - x0));
+}
+
 void fill_disc(int x, int y, int r, int colour) {
     if (r < 0) return;
     const int64_t radius_squared = int64_t{r} * r;

@@ -112,6 +112,9 @@ inline int get_pixel(int x, int y);                 // outside the target: -1
 void draw_line(int x1, int y1, int x2, int y2, int colour);  // both end points; pen to x2, y2
 void line_to(int x, int y, int colour);             // from the pen; pen moves there
 void fill_rect(int x, int y, int w, int h, int colour);
+// w × h pixels, 0xffRRGGBB row after row, placed with their top-left at x, y; what lies outside
+// the target is left out.
+void put_pixel_rows(int x, int y, int w, int h, const unsigned* pixels);
 void fill_disc(int x, int y, int r, int colour);    // centred on x, y
 
 struct Font {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answers/answers.h"
+#include "media/media.h"
 #include "state/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
@@ -22,6 +23,7 @@ inline void reset_answer_game() {
     game.sound_on = -1;
     set_main_area_geometry();
     fill_picture_plane_tables();
+    forget_faded_picture();
 }
 
 inline void open_main_area() {
@@ -60,8 +62,10 @@ inline std::function<void()> press_key(int code) {
     return [code] { post_key(code); };
 }
 
-// The same byte in all three planes of the picture for columns x0..x1 − 1, rows y0..y1 − 1.
+// The same byte in all three planes of the picture for columns x0..x1 − 1, rows y0..y1 − 1; the
+// planes hold another picture then, as after a load.
 inline void fill_picture(int x0, int x1, int y0, int y1, unsigned char byte) {
+    forget_faded_picture();
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1; ++y)
             game.picture_planes.red[x][y] = game.picture_planes.green[x][y] =

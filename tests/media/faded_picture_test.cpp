@@ -91,4 +91,58 @@ TEST_F(FadedPictureTest, EmptyPictureLeavesTheAreaWhite) {
     EXPECT_EQ(area(1279, 719), white);
 }
 
+// The faded picture as it was drawn before the copy was kept: each area pixel computed from
+// the planes on the spot, the fade of each byte by the same expression.
+int drawn_on_the_spot(int i, int j, int w, int h) {
+    const double s = std::min(static_cast<double>(w) / 1280, static_cast<double>(h) / 720);
+    const int px = static_cast<int>(i * s), py = static_cast<int>(j * s);
+    if (px >= std::min(w, plane_columns) || py >= std::min(h, plane_rows)) return white;
+    const auto fade = [j](int c) { return static_cast<int>((c - 255) * (1.0 / 1400) * j + 255); };
+    const PlanarImage& p = game.picture_planes;
+    return rgb(fade(p.red[px][py]), fade(p.green[px][py]), fade(p.blue[px][py]));
+}
+
+// A picture of every colour byte in every plane, different in each.
+void fill_pattern(int w, int h) {
+    forget_faded_picture();
+    for (int y = 0; y < std::min(h, plane_rows); ++y)
+        for (int x = 0; x < std::min(w, 1400); ++x) {
+            game.picture_planes.red[x][y] = static_cast<unsigned char>(x * 7 + y);
+            game.picture_planes.green[x][y] = static_cast<unsigned char>(y * 3 + x / 5);
+            game.picture_planes.blue[x][y] = static_cast<unsigned char>(x ^ y);
+        }
+}
+
+TEST_F(FadedPictureTest, TheRunsCopyIsTheDrawingPixelForPixel) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {640, 480}, {1400, 720}, {300, 900}, {12000, 8000}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        fill_pattern(size.w, size.h);
+        draw_faded_picture(0, 0, size.w, size.h);
+        select_area(game.main_area);
+        clear_area(0x123456);
+        draw_faded_copy(0, 0, size.w, size.h);
+        int differing = 0;
+        for (int j = 0; j < 720; ++j)
+            for (int i = 0; i < 1280; ++i) differing += area(i, j) != drawn_on_the_spot(i, j, size.w, size.h);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(FadedPictureTest, TheCopyIsMadeAnewForAnotherPicture) {
+    // black on the left 640 columns, white beyond: the bottom-right pixel tells the scale
+    fill_picture(0, 1280, 0, 720, 255);
+    fill_picture(0, 640, 0, 720, 0);
+    draw_faded_copy(0, 0, 1280, 720);
+    EXPECT_EQ(area(1279, 719), white);
+    draw_faded_copy(0, 0, 640, 360);
+    EXPECT_EQ(area(1279, 719), rgb(124, 124, 124));
+    // other planes, as after a load
+    fill_picture(0, 1280, 0, 720, 255);
+    draw_faded_copy(0, 0, 640, 360);
+    EXPECT_EQ(area(1279, 719), white);
+}
+
 }  // namespace

@@ -246,4 +246,29 @@ TEST_F(PicturesTest, StartPictureDrawsOneOfTheCountAndShowsItAfterASecond) {
     }
 }
 
+// A run's faded picture is made once and copied after each pick; whatever gives the planes
+// another picture makes the next copy show that one.
+TEST_F(PicturesTest, EveryNewPictureGivesTheRunsFadedCopyAnew) {
+    open_media_areas();
+    write_file("Bilder/videob_1.bmp", plain_bmp(64, 36, red));
+    write_file("Bilder/videob_2.bmp", plain_bmp(64, 36, blue));
+    write_file("champion/videob_1.bmp", plain_bmp(64, 36, green));
+    const auto bottom_left = [] {
+        draw_faded_copy(0, 0, game.picture_width, game.picture_height);
+        return get_pixel(5, 719);
+    };
+    load_reward_picture(1);
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+    EXPECT_EQ(bottom_left(), rgb(255, 124, 124));
+    load_reward_picture(2);
+    EXPECT_EQ(bottom_left(), rgb(124, 124, 255));
+    load_champion_picture(1);
+    EXPECT_EQ(bottom_left(), rgb(124, 255, 124));
+    // the ghost hunt's captured main area: here a grey one
+    select_area(game.main_area);
+    clear_area(grey);
+    capture_main_area(64, 36);
+    EXPECT_EQ(bottom_left(), rgb(189, 189, 189));
+}
+
 }  // namespace
