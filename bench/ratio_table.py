@@ -49,7 +49,10 @@ def main():
     faded = ms(pictures["faded_picture"])
     plain = ms(pictures["plain_picture"])
     rows_image = ms(pictures["rows_into_image"])
-    absolute_row("faded picture, whole main area", faded, "ms", 3, f"{rows_image:.2f} ms rows")
+    absolute_row("faded picture after a pick, whole main area", faded, "ms", 3, f"{rows_image:.2f} ms rows")
+    ratio_row("faded picture after a pick vs rows into an image", faded, rows_image, "ms", 5)
+    rows.append(("faded picture made at a run's start", f"{ms(pictures['faded_picture_made']):.1f} ms", "-", "-",
+                 "-", True))
     rows.append(("plain picture, whole main area", f"{plain:.1f} ms", f"{rows_image:.2f} ms rows",
                  f"{plain / rows_image:.2f}x", "-", True))
     labels = ["1280x720 jpg", "6000x4000 jpg", "1280x720 png", "6000x4000 png"]
@@ -68,16 +71,26 @@ def main():
             ratio_row(f"peak memory, {label}", memory["game_peak_MiB"], memory["bare_peak_MiB"], "MiB", 1.2)
         if label == "1280x720 jpg":
             ratio_row(f"plane memory vs pixel bytes, {label}", memory["planes_MiB"], memory["pixel_MiB"], "MiB", 1.5)
-    task = tasks["level_one_task"]
-    rows.append(("level-1 task end to end (manual clock)", f"{task['tasks_per_second']:.0f} tasks/s",
-                 "-", "-", "-", True))
-    if "click_to_changed_screen_ms" in window:
-        absolute_row("click -> changed screen, right answer", window["click_to_changed_screen_ms"], "ms", 16)
+    for level, label in (("1/1", "level-1"), ("11/1", "level-11 figure")):
+        task = tasks[f"whole_task/{level}"]
+        rows.append((f"{label} task end to end (manual clock)", f"{task['tasks_per_second']:.0f} tasks/s",
+                     "-", "-", "-", True))
+    number_pick = ms(tasks["right_pick/1/1/manual_time"])
+    figure_pick = ms(tasks["right_pick/11/1/manual_time"])
+    rows.append(("right pick in the game, number box (manual clock)", f"{number_pick:.2f} ms", "-", "-", "-", True))
+    ratio_row("right pick in the game, figure box vs number box", figure_pick, number_pick, "ms", float("inf"))
+    rows[-1] = rows[-1][:4] + ("-", True)
+    click = window.get("click_to_changed_screen_ms", float("inf"))
+    bare_repaint = window.get("bare_repaint_to_changed_screen_ms", 0)
+    absolute_row("click -> changed screen, right answer", click, "ms", 16)
+    ratio_row("click -> changed screen vs bare repaint", click, bare_repaint, "ms", 1.25)
+    ratio_row("figure-box click vs number-box click", window.get("figure_click_to_changed_screen_ms", float("inf")),
+              click, "ms", 1.10)
     ratio_row("launch -> mapped", window["game_launch_to_mapped_ms"], window["bare_launch_to_mapped_ms"], "ms",
               float("inf"))
     rows[-1] = rows[-1][:4] + ("-", True)
     ratio_row("launch -> main screen drawn", window["game_launch_to_drawn_ms"], window["bare_launch_to_drawn_ms"],
-              "ms", 1.5)
+              "ms", 1.3)
     ratio_row("idle resident memory", window["game_idle_rss_mib"], window["bare_idle_rss_mib"], "MiB", 1.4)
     ratio_row("idle proportional memory", window["game_idle_pss_mib"], window["bare_idle_pss_mib"], "MiB", 1.6)
     absolute_row("idle CPU", window["game_idle_cpu_ms_per_10s"], "ms/10s", 20,

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release), runs them and the window harness in one go, and prints every
-# figure beside its yardstick and its limit as a table of ratios.
+# figure beside its yardstick and its limit as a table of ratios; exits 0 only when every limit
+# holds, so it serves as a check.
 # Usage: bench/run_benchmarks.sh [BUILD_FOLDER]   (default: build-bench beside the sources)
 # Environment: ROUNDS (window rounds, 7), IDLE_SECONDS (10), CLICKS (right answers timed per
-# round, 3), BENCH_REPETITIONS (3).
+# round on number boxes, 3), FIGURE_CLICKS (on figure boxes, 3), BENCH_REPETITIONS (3),
+# BENCH_DISPLAY (the X display number of its own Xvfb; by default the first free one from 97).
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,6 +13,7 @@ build="${1:-$top/build-bench}"
 rounds="${ROUNDS:-7}"
 idle_seconds="${IDLE_SECONDS:-10}"
 clicks="${CLICKS:-3}"
+figure_clicks="${FIGURE_CLICKS:-3}"
 repetitions="${BENCH_REPETITIONS:-3}"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFFLOR_MEDIA=ON >/dev/null
@@ -35,8 +38,16 @@ for program in pictures_bench task_bench; do
 done
 
 # ---- the real window: a display of its own, and a silent sound server as a desktop has one
-display_number=97
-while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  display_number="${BENCH_DISPLAY#:}"
+  if [ -e "/tmp/.X11-unix/X$display_number" ]; then
+    echo "run_benchmarks: display :$display_number is taken" >&2
+    exit 2
+  fi
+else
+  display_number=97
+  while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+fi
 Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$display_number"
@@ -52,8 +63,9 @@ if command -v pulseaudio >/dev/null; then
   for _ in $(seq 1 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 "$build/window_harness" --game "$build/zifflor" --bare "$build/bare_window" --rounds "$rounds" \
-  --idle-seconds "$idle_seconds" --clicks "$clicks" >"$work/window.txt"
+  --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" >"$work/window.txt"
 
+echo "machine load (1, 5, 15 min) at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt"
 
 # ---- the journal: one task's row as the game writes it, and the real program's whole report

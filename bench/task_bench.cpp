@@ -3,6 +3,8 @@
 // status bars. Reported in tasks per second.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "media/media.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr int run_length = 24;
 
 // Start-up as the game does it (window, control bar, areas, tables), then START's settings.
-void start_level_one_run() {
+void start_run(int level, int difficulty) {
     testing_reset();
     reset_game();
     fill_picture_plane_tables();
@@ -30,17 +32,19 @@ void start_level_one_run() {
     fill_task_tables();
     fill_seconds_per_task();
     game.sound_on = 1;
-    game.level = 1;
-    game.difficulty = 1;
-    game.klasse = 1;
+    game.level = level;
+    game.difficulty = difficulty;
+    game.klasse = klasse_for_level(level);
     game.task_count = run_length;
     game.picture_count = 1;
     load_reward_picture(1);
-    game.total_time = game.seconds_per_task[1][1] * run_length;
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+    game.total_time = game.seconds_per_task[level][difficulty] * run_length;
     begin_run();
 }
 
-void one_task() {
+// The task before its pick: the task type, generate_task, the candidates and the panel.
+void task_up_to_its_pick() {
     begin_task();
     const int count = game.task_type_count[game.level][game.difficulty];
     game.current_task = game.task_table[game.level][game.difficulty][game_rand() % count + 1];
@@ -48,17 +52,25 @@ void one_task() {
     start_task();
     prepare_task();
     post_answer(Answer::right);
-    answer_task();
+}
+
+void after_the_pick() {
     show_task_status();
     select_area(game.main_area);
 }
 
-void level_one_task(benchmark::State& state) {
-    start_level_one_run();
+void next_task_no() {
+    game.task_no = game.task_no % run_length + 1;
+    if (game.task_no == 1) begin_run();
+}
+
+void whole_task(benchmark::State& state) {
+    start_run(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        game.task_no = game.task_no % run_length + 1;
-        if (game.task_no == 1) begin_run();
-        one_task();
+        next_task_no();
+        task_up_to_its_pick();
+        answer_task();
+        after_the_pick();
         clear_transcript();
         clear_sound_log();
     }
@@ -66,7 +78,27 @@ void level_one_task(benchmark::State& state) {
     state.counters["tasks_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                             benchmark::Counter::kIsRate);
 }
-BENCHMARK(level_one_task)->Unit(benchmark::kMillisecond);
+BENCHMARK(whole_task)->Args({1, 1})->Args({11, 1})->Unit(benchmark::kMillisecond);
+
+// A right pick alone, from the click in the queue to the main area left for the next task: in
+// a number panel (level 1) and in a figure panel (level 11, Stufe 1).
+void right_pick(benchmark::State& state) {
+    start_run(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        next_task_no();
+        task_up_to_its_pick();
+        const auto started = std::chrono::steady_clock::now();
+        answer_task();
+        show_current_area();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+        state.SetIterationTime(taken.count());
+        after_the_pick();
+        clear_transcript();
+        clear_sound_log();
+    }
+    if (game.wrong_count != 0) state.SkipWithError("a right pick was counted wrong");
+}
+BENCHMARK(right_pick)->Args({1, 1})->Args({11, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 // Starts the game and a bare Qt window of the same size alternately on an X display (Xvfb) and
 // measures what a child feels: launch → window mapped, launch → main screen drawn (the window
 // stops changing), idle resident and proportional memory, idle CPU over a while, and for the
-// game the time from a click on an answer box to the changed main area of a level-1 run.
+// game the time from a click on an answer box to the changed main area, in a level-1 run (a
+// number box) and in a level-11 run (a figure box); the bare window started with --repaint
+// paints a 1280 × 720 part anew at each press, the yardstick of those clicks.
 //
 //   window_harness --game PATH --bare PATH [--rounds N] [--idle-seconds S] [--clicks N]
+//                  [--figure-clicks N] [--sound off] [--verbose yes]
 //
 // Prints one line per figure: name, the game's median, the bare window's median (or -).
 // Pixels are read through MIT-SHM; input goes in through XTest.
@@ -11,6 +14,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <dirent.h>
 #include <signal.h>
@@ -43,7 +47,11 @@ constexpr int start_button_x = 494;            // the middle of "START" in the c
 constexpr int start_button_y = 16;
 constexpr int sound_button_x = 645;            // "TON" switches the sound off and on
 constexpr int sound_button_y = 16;
+constexpr int level_field_x = 62;              // the number field of "Level:"
+constexpr int level_field_y = 16;
+constexpr int figure_level = 11;               // Stufe 1 of it answers with figure boxes
 constexpr int level_one_box_step = 120;        // box_width of a number panel
+constexpr int figure_box_step = 150;           // wide_box_width of a figure panel
 constexpr int guessed_box = 3;                 // the middle box holds the solution most often
 
 constexpr double settle_seconds = 1.0;         // unchanged this long: the screen is drawn
@@ -144,6 +152,13 @@ double first_change(Grab& grab, Window window, uint64_t before, double since, do
     return -1;
 }
 
+void press_key(KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XFlush(display);
+}
+
 void click(Window window, int x, int y) {
     int root_x = 0, root_y = 0;
     Window child;
@@ -156,10 +171,12 @@ void click(Window window, int x, int y) {
 
 // ---------------------------------------------------------------- the process
 
-pid_t launch(const std::string& program) {
+// The program with one argument, or none when it is empty.
+pid_t launch(const std::string& program, const std::string& argument) {
     const pid_t child = fork();
     if (child == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (argument.empty()) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        else execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
@@ -240,25 +257,39 @@ void start_run(Window window, Grab& main_area) {
     wait_until_settled(main_area, window, now(), 1.5, launch_timeout);
 }
 
+// Where a click lands and under which name its times are kept.
+struct Target {
+    int x, y;                          // in window coordinates
+    std::string name;
+};
+
+Target number_box() {
+    return {main_area_x + panel_geometry::box_centre_x(guessed_box, level_one_box_step),
+            main_area_y + panel_geometry::first_row_top + panel_geometry::box_height / 2, "click"};
+}
+
+Target figure_box() {
+    return {main_area_x + panel_geometry::figure_box_centre_x(guessed_box, figure_box_step),
+            main_area_y + panel_geometry::figure_box_top + panel_geometry::figure_box_size / 2, "figure_click"};
+}
+
 // Clicks the guessed box of each task until enough right answers were timed: a right answer
 // changes the main area at once, a wrong one only after its solution has been shown.
-void time_right_answers(Window window, Figures& figures, int wanted) {
+void time_right_answers(Window window, Figures& figures, int wanted, const Target& box) {
     Grab main_area(main_area_x, main_area_y, main_area_width, main_area_height);
-    const int box_x = main_area_x + panel_geometry::box_centre_x(guessed_box, level_one_box_step);
-    const int box_y = main_area_y + panel_geometry::first_row_top + panel_geometry::box_height / 2;
     int timed = 0;
     start_run(window, main_area);
     for (int attempt = 0; attempt < 12 * wanted && timed < wanted; ++attempt) {
         const uint64_t before = main_area.hash(window);
         const double clicked = now();
-        click(window, box_x, box_y);
+        click(window, box.x, box.y);
         const double changed = first_change(main_area, window, before, clicked, wrong_answer_limit);
-        if (verbose) std::fprintf(stderr, "click at %.6f: changed %.1f ms later\n", wall_clock() - (now() - clicked),
-                                  changed < 0 ? -1 : 1000 * (changed - clicked));
+        if (verbose) std::fprintf(stderr, "%s at %.6f: changed %.1f ms later\n", box.name.c_str(),
+                                  wall_clock() - (now() - clicked), changed < 0 ? -1 : 1000 * (changed - clicked));
         if (changed >= 0) {
             const Settled settled = wait_until_settled(main_area, window, changed, 0.3, 5);
-            figures.add("click_to_changed_screen_ms", 1000 * (changed - clicked));
-            figures.add("click_to_settled_screen_ms", 1000 * (settled.last_change - clicked));
+            figures.add(box.name + "_to_changed_screen_ms", 1000 * (changed - clicked));
+            figures.add(box.name + "_to_settled_screen_ms", 1000 * (settled.last_change - clicked));
             ++timed;
         } else {
             // A wrong answer: the solution stands a while, then the next task comes; after the
@@ -269,11 +300,36 @@ void time_right_answers(Window window, Figures& figures, int wanted) {
     }
 }
 
+// The yardstick: presses on the bare window's repainted part, each changing it at once.
+void time_repaints(Window window, Figures& figures, int wanted) {
+    Grab main_area(main_area_x, main_area_y, main_area_width, main_area_height);
+    const Target box = number_box();
+    for (int i = 0; i < wanted; ++i) {
+        const uint64_t before = main_area.hash(window);
+        const double clicked = now();
+        click(window, box.x, box.y);
+        const double changed = first_change(main_area, window, before, clicked, wrong_answer_limit);
+        if (changed >= 0) figures.add("bare_repaint_to_changed_screen_ms", 1000 * (changed - clicked));
+        wait_until_settled(main_area, window, now(), 0.3, 5);
+    }
+}
 
-void measure(const std::string& program, const std::string& who, bool answer, double idle_seconds, int clicks,
+// The Level field is given the keyboard, stepped down to its least, 1, and up from there.
+void choose_level(Window window, int level) {
+    Grab whole(0, 0, 400, 40);
+    click(window, level_field_x, level_field_y);
+    for (int i = 1; i < 12; ++i) press_key(XK_Down);
+    for (int i = 1; i < level; ++i) press_key(XK_Up);
+    wait_until_settled(whole, window, now(), 0.5, launch_timeout);
+}
+
+// What one launch measures: its start and idle figures, then its clicks.
+enum class Clicks { none, number_boxes, figure_boxes, repaints };
+
+void measure(const std::string& program, const std::string& who, Clicks kind, double idle_seconds, int clicks,
              Figures& figures) {
     const double started = now();
-    const pid_t pid = launch(program);
+    const pid_t pid = launch(program, kind == Clicks::repaints ? "--repaint" : "");
     const Window window = wait_for_main_window(started);
     if (!window) {
         std::fprintf(stderr, "window_harness: %s mapped no window\n", program.c_str());
@@ -286,23 +342,30 @@ void measure(const std::string& program, const std::string& who, bool answer, do
     {
         Grab whole(0, 0, attributes.width, attributes.height);
         const Settled drawn = wait_until_settled(whole, window, mapped, settle_seconds, launch_timeout);
-        figures.add(who + "_launch_to_mapped_ms", 1000 * (mapped - started));
-        figures.add(who + "_launch_to_drawn_ms", 1000 * (drawn.last_change - started));
-    }
-    const std::map<std::string, double> memory = smaps_rollup(pid);
-    figures.add(who + "_idle_rss_mib", memory.count("Rss") ? memory.at("Rss") / 1024 : -1);
-    figures.add(who + "_idle_pss_mib", memory.count("Pss") ? memory.at("Pss") / 1024 : -1);
-    const double cpu_before = cpu_nanoseconds(pid);
-    sleep_seconds(idle_seconds);
-    figures.add(who + "_idle_cpu_ms_per_10s", (cpu_nanoseconds(pid) - cpu_before) / 1e6 * 10 / idle_seconds);
-    if (answer) {
-        if (sound_off) {
-            Grab whole(0, 0, attributes.width, attributes.height);
-            click(window, sound_button_x, sound_button_y);
-            wait_until_settled(whole, window, now(), 0.5, launch_timeout);
+        if (kind != Clicks::figure_boxes && kind != Clicks::repaints) {
+            figures.add(who + "_launch_to_mapped_ms", 1000 * (mapped - started));
+            figures.add(who + "_launch_to_drawn_ms", 1000 * (drawn.last_change - started));
         }
-        time_right_answers(window, figures, clicks);
     }
+    if (kind == Clicks::none || kind == Clicks::number_boxes) {
+        const std::map<std::string, double> memory = smaps_rollup(pid);
+        figures.add(who + "_idle_rss_mib", memory.count("Rss") ? memory.at("Rss") / 1024 : -1);
+        figures.add(who + "_idle_pss_mib", memory.count("Pss") ? memory.at("Pss") / 1024 : -1);
+        const double cpu_before = cpu_nanoseconds(pid);
+        sleep_seconds(idle_seconds);
+        figures.add(who + "_idle_cpu_ms_per_10s", (cpu_nanoseconds(pid) - cpu_before) / 1e6 * 10 / idle_seconds);
+    }
+    if (sound_off && (kind == Clicks::number_boxes || kind == Clicks::figure_boxes)) {
+        Grab whole(0, 0, attributes.width, attributes.height);
+        click(window, sound_button_x, sound_button_y);
+        wait_until_settled(whole, window, now(), 0.5, launch_timeout);
+    }
+    if (kind == Clicks::number_boxes) time_right_answers(window, figures, clicks, number_box());
+    if (kind == Clicks::figure_boxes) {
+        choose_level(window, figure_level);
+        time_right_answers(window, figures, clicks, figure_box());
+    }
+    if (kind == Clicks::repaints) time_repaints(window, figures, clicks);
     stop(pid);
     XSync(display, True);             // forget the events of this program's windows
 }
@@ -311,7 +374,7 @@ void measure(const std::string& program, const std::string& who, bool answer, do
 
 int main(int argc, char** argv) {
     std::string game_program, bare_program;
-    int rounds = 7, clicks = 3;
+    int rounds = 7, clicks = 3, figure_clicks = 3;
     double idle_seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -319,6 +382,7 @@ int main(int argc, char** argv) {
         else if (option == "--bare") bare_program = argv[i + 1];
         else if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--clicks") clicks = std::max(0, std::atoi(argv[i + 1]));
+        else if (option == "--figure-clicks") figure_clicks = std::max(0, std::atoi(argv[i + 1]));
         else if (option == "--idle-seconds") idle_seconds = std::max(0.1, std::atof(argv[i + 1]));
         else if (option == "--sound") sound_off = std::string(argv[i + 1]) == "off";
         else if (option == "--verbose") verbose = std::string(argv[i + 1]) == "yes";
@@ -338,8 +402,10 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     Figures figures;
     for (int round = 0; round < rounds; ++round) {
-        measure(game_program, "game", true, idle_seconds, clicks, figures);
-        measure(bare_program, "bare", false, idle_seconds, 0, figures);
+        measure(game_program, "game", Clicks::number_boxes, idle_seconds, clicks, figures);
+        measure(bare_program, "bare", Clicks::none, idle_seconds, 0, figures);
+        if (figure_clicks > 0) measure(game_program, "game", Clicks::figure_boxes, idle_seconds, figure_clicks, figures);
+        measure(bare_program, "bare", Clicks::repaints, idle_seconds, clicks, figures);
     }
     for (const auto& [name, values] : figures.values) std::printf("%s %.2f %zu\n", name.c_str(), median(values), values.size());
     XCloseDisplay(display);

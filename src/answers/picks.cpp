@@ -182,7 +182,9 @@ void pick_figure(int task) {
     wait_for_pick(task, click_figure);
     keep_part(below_figure_boxes);
     clear_main_area();
-    show_current_area();
+    // The restore below shows the area once the picture covers it; without a restore the
+    // cleared area is shown.
+    if (game.picks >= 2) show_current_area();
     draw_run_picture();
     // Until a two-value task has been played, the question's figure below the boxes stands again.
     if (game.picks < 2) stand_again(below_figure_boxes);

@@ -44,21 +44,62 @@ bool open_reward_picture(PictureReader& reader, int n) {
 
 }  // namespace
 
+namespace {
+
+// The columns x_first..x_last of row y in runs that each lie in one tile, where a plane's bytes
+// follow each other: run(x, count, offset of pixel (x, y)).
+template <typename Run>
+void for_each_tile_run(int x_first, int x_last, int y, Run run) {
+    for (int x = x_first; x <= x_last;) {
+        const int count = std::min(x_last + 1, (x | (plane_tiles::columns - 1)) + 1) - x;
+        run(x, count, plane_tiles::offset(x, y));
+        x += count;
+    }
+}
+
+}  // namespace
+
+// Row after row, straight from and into the drawing target's storage, which is what
+// get_pixel and set_pixel read and write: columns beside the target read as -1 (every byte
+// 0xff) and are not drawn.
 void copy_area_to_planes(PlanarImage& planes, int x1, int x2, int y1, int y2) {
     const PlaneSpan span = plane_span(x1, x2, y1, y2);
-    for (int y = span.y_first; y <= span.y_last; ++y)
-        for (int x = span.x_first; x <= span.x_last; ++x) {
-            const int c = get_pixel(x, y);
-            planes.red[x][y] = static_cast<unsigned char>(c >> 16);
-            planes.green[x][y] = static_cast<unsigned char>(c >> 8);
-            planes.blue[x][y] = static_cast<unsigned char>(c);
-        }
+    for (int y = span.y_first; y <= span.y_last; ++y) {
+        const bool row_in_target = y < pixel_target.height;
+        const unsigned* row = row_in_target ? pixel_target.pixels + y * pixel_target.stride : nullptr;
+        for_each_tile_run(span.x_first, span.x_last, y, [&](int x, int count, long at) {
+            unsigned char* red = planes.red.bytes + at;
+            unsigned char* green = planes.green.bytes + at;
+            unsigned char* blue = planes.blue.bytes + at;
+            const int inside = row_in_target ? std::clamp(static_cast<int>(pixel_target.width) - x, 0, count) : 0;
+            for (int k = 0; k < inside; ++k) {
+                const unsigned c = row[x + k];
+                red[k] = static_cast<unsigned char>(c >> 16);
+                green[k] = static_cast<unsigned char>(c >> 8);
+                blue[k] = static_cast<unsigned char>(c);
+            }
+            for (int k = inside; k < count; ++k) red[k] = green[k] = blue[k] = 0xff;
+        });
+    }
 }
 
 void draw_planes_part(const PlanarImage& planes, int x1, int x2, int y1, int y2) {
-    const PlaneSpan span = plane_span(x1, x2, y1, y2);
-    for (int y = span.y_first; y <= span.y_last; ++y)
-        for (int x = span.x_first; x <= span.x_last; ++x) set_pixel(x, y, planes_colour(planes, x, y));
+    PlaneSpan span = plane_span(x1, x2, y1, y2);
+    span.x_last = std::min(span.x_last, static_cast<int>(pixel_target.width) - 1);
+    span.y_last = std::min(span.y_last, static_cast<int>(pixel_target.height) - 1);
+    if (span.x_first > span.x_last || span.y_first > span.y_last) return;
+    keep_shown_rows(span.y_first, span.y_last + 1L);
+    for (int y = span.y_first; y <= span.y_last; ++y) {
+        unsigned* row = pixel_target.pixels + y * pixel_target.stride;
+        for_each_tile_run(span.x_first, span.x_last, y, [&](int x, int count, long at) {
+            const unsigned char* red = planes.red.bytes + at;
+            const unsigned char* green = planes.green.bytes + at;
+            const unsigned char* blue = planes.blue.bytes + at;
+            for (int k = 0; k < count; ++k)
+                row[x + k] = 0xff000000u | static_cast<unsigned>(red[k]) << 16 | static_cast<unsigned>(green[k]) << 8 |
+                             blue[k];
+        });
+    }
 }
 
 void store_image_buffer(PlanarImage& planes, int& width, int& height) {
