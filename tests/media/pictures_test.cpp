@@ -271,4 +271,29 @@ TEST_F(PicturesTest, EveryNewPictureGivesTheRunsFadedCopyAnew) {
     EXPECT_EQ(bottom_left(), rgb(189, 189, 189));
 }
 
+// The pair that keeps a part of the area aside and puts it back: each pixel lands where it
+// was, across tile edges (every 256 columns, 16 rows), and what lies beside the area is kept as
+// get_pixel reads it there (every byte 0xff) and never drawn.
+TEST_F(PicturesTest, AreaPartsGoIntoThePlanesAndBackPixelForPixel) {
+    open_media_areas();
+    select_area(game.main_area);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) set_pixel(x, y, pattern(x, y));
+    copy_area_to_planes(game.avatar_planes, 250, 1290, 14, 40);
+    EXPECT_EQ(plane_colour(game.avatar_planes, 250, 14), pattern(250, 14));
+    EXPECT_EQ(plane_colour(game.avatar_planes, 256, 16), pattern(256, 16));
+    EXPECT_EQ(plane_colour(game.avatar_planes, 1279, 40), pattern(1279, 40));
+    EXPECT_EQ(plane_colour(game.avatar_planes, 1280, 20), 0xffffff);
+    EXPECT_EQ(plane_colour(game.avatar_planes, 1290, 40), 0xffffff);
+    clear_area(0);
+    draw_planes_part(game.avatar_planes, 250, 1290, 14, 40);
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const bool inside = x >= 250 && y >= 14 && y <= 40;
+            differing += get_pixel(x, y) != (inside ? pattern(x, y) : 0);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
