@@ -127,39 +127,35 @@ void prepare_main_area() {
     load_reward_picture(small_jpeg.number);
 }
 
-// What each pick pays: the run's faded picture, made at the run's start, copied back and shown.
-void faded_picture(benchmark::State& state) {
-    prepare_main_area();
-    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+// A picture drawn over the whole main area and shown, again and again.
+using PictureDrawing = void (*)(int x, int y, int w, int h);
+void draw_and_show(benchmark::State& state, PictureDrawing drawing) {
     for (auto _ : state) {
-        draw_faded_copy(0, 0, game.picture_width, game.picture_height);
+        drawing(0, 0, game.picture_width, game.picture_height);
         show_area(game.main_area);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * area_width * area_height);
+}
+
+// What each pick pays: the run's faded picture, made at the run's start, copied back and shown.
+void faded_picture(benchmark::State& state) {
+    prepare_main_area();
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
+    draw_and_show(state, draw_faded_copy);
 }
 BENCHMARK(faded_picture)->Unit(benchmark::kMillisecond);
 
 // What the run's start pays once: the faded picture made from the planes, drawn and shown.
 void faded_picture_made(benchmark::State& state) {
     prepare_main_area();
-    for (auto _ : state) {
-        draw_faded_picture(0, 0, game.picture_width, game.picture_height);
-        show_area(game.main_area);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * area_width * area_height);
+    draw_and_show(state, draw_faded_picture);
 }
 BENCHMARK(faded_picture_made)->Unit(benchmark::kMillisecond);
 
 void plain_picture(benchmark::State& state) {
     prepare_main_area();
-    for (auto _ : state) {
-        draw_picture(0, 0, game.picture_width, game.picture_height);
-        show_area(game.main_area);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * area_width * area_height);
+    draw_and_show(state, draw_picture);
 }
 BENCHMARK(plain_picture)->Unit(benchmark::kMillisecond);
 

@@ -152,11 +152,13 @@ double first_change(Grab& grab, Window window, uint64_t before, double since, do
     return -1;
 }
 
+// A key pressed and let go, with time for the program to take it, as a hand would.
 void press_key(KeySym key) {
     const KeyCode code = XKeysymToKeycode(display, key);
     XTestFakeKeyEvent(display, code, True, 0);
     XTestFakeKeyEvent(display, code, False, 0);
     XFlush(display);
+    sleep_seconds(0.03);
 }
 
 void click(Window window, int x, int y) {
@@ -318,6 +320,7 @@ void time_repaints(Window window, Figures& figures, int wanted) {
 void choose_level(Window window, int level) {
     Grab whole(0, 0, 400, 40);
     click(window, level_field_x, level_field_y);
+    sleep_seconds(0.3);
     for (int i = 1; i < 12; ++i) press_key(XK_Down);
     for (int i = 1; i < level; ++i) press_key(XK_Up);
     wait_until_settled(whole, window, now(), 0.5, launch_timeout);
