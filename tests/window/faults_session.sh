@@ -53,6 +53,24 @@ close_now
 wait_for_end 1 "closing in the parameter editor"
 [ "$(md5sum <"$parameters")" = "$before" ] || fail "the parameter file changed"
 
+# With a journal: one task answered by clicking, the window closed while the second waits; the
+# journal keeps the judged task, as the report's CSV shows.
+journal_home="$(mktemp -d)"
+XDG_DATA_HOME="$journal_home" start_game "$program" --data "$media" --spieler "Anna"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+ton
+wait_for 684 10 "$sound_off_red" 10 "sound switch showing AUS"
+start
+wait_for 25 190 "$yellow" 30 "first answer box with a journal"
+first_box
+wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task with a journal"
+close_now
+wait_for_end 1 "closing during a run with a journal"
+XDG_DATA_HOME="$journal_home" "$program" --bericht --spieler Anna --csv "$journal_home/anna.csv" >/dev/null ||
+  fail "no report of the journal"
+[ "$(grep -c $'\r$' "$journal_home/anna.csv")" = 2 ] || fail "the journal does not hold exactly the one judged task"
+rm -rf "$journal_home"
+
 # Without any media: the messages, then a task played by clicking, then ENDE.
 start_game "$program" --data "$empty"
 wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
@@ -65,4 +83,4 @@ wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task wi
 keep no_media.png
 close_now
 wait_for_end 1 "closing without media"
-echo "real window: closed during a run and in both editors, played without media; all ended with exit code 0"
+echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played without media; all ended with exit code 0"
