@@ -54,13 +54,9 @@ export DISPLAY=":$display_number"
 for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
 if command -v pulseaudio >/dev/null; then
   export HOME="$work" XDG_RUNTIME_DIR="$work"
-  mkdir -p "$work/pulse"
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
-    -L "module-null-sink sink_name=silent" \
-    -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" >"$work/pulse.log" 2>&1 &
-  pulse=$!
-  export PULSE_SERVER="unix:$work/pulse/native"
-  for _ in $(seq 1 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  source "$top/scripts/silent_sound_server.sh"
+  start_silent_sound_server "$work" || true
+  pulse=$sound_server_pid
 fi
 "$build/window_harness" --game "$build/zifflor" --bare "$build/bare_window" --rounds "$rounds" \
   --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" >"$work/window.txt"

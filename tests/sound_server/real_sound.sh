@@ -16,17 +16,11 @@ cleanup() {
 trap cleanup EXIT
 
 export HOME="$home" XDG_RUNTIME_DIR="$home"
-mkdir -p "$home/pulse"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
-  -L "module-null-sink sink_name=silent" \
-  -L "module-native-protocol-unix socket=$home/pulse/native auth-anonymous=1" >"$home/server.log" 2>&1 &
-server=$!
-export PULSE_SERVER="unix:$home/pulse/native"
-for _ in $(seq 1 100); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { echo "real sound: the sound server did not start" >&2; cat "$home/server.log" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/silent_sound_server.sh"
+started=true
+start_silent_sound_server "$home" || started=false
+server=$sound_server_pid
+$started || { echo "real sound: the sound server did not start" >&2; cat "$home/pulse.log" >&2; exit 1; }
 
 # Broken files: empty, only "RIFF", cut short, and a data size beyond the file.
 broken="$home/broken"

@@ -7,10 +7,8 @@ set -euo pipefail
 program="$1"
 artefacts="$2"
 screen="$3"
-data="$(dirname "$program")/data"
-args=()
-[ -d "$data" ] && args=(--data "$data")
 source "$(dirname "$0")/window_lib.sh"
+data_args "$program"
 
 launch "^ZIFFLOR-MATHE-1-4 screen ${screen}$" "$program" "${args[@]}"
 scale_to_shown                  # 1 at the window's own size

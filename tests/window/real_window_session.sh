@@ -8,10 +8,8 @@
 set -euo pipefail
 program="$1"
 artefacts="$2"
-data="$(dirname "$program")/data"
-args=()
-[ -d "$data" ] && args=(--data "$data")
 source "$(dirname "$0")/window_lib.sh"
+data_args "$program"
 
 start_game "$program" "${args[@]}"
 title="$(xdotool getwindowname "$window")"

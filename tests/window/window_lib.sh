@@ -9,6 +9,14 @@ window=""
 left=0
 top=0
 
+# data_args PROGRAM: args=(--data FOLDER) where the build made its media beside the program, else
+# no arguments.
+data_args() {
+  args=()
+  [ -d "$(dirname "$1")/data" ] && args=(--data "$(dirname "$1")/data")
+  return 0
+}
+
 fail() { echo "real window: $*" >&2; shot failure.png; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 shot() { import -window root "$artefacts/$1" 2>/dev/null || true; }
 keep() { shot "$1"; [ -s "$artefacts/$1" ] || fail "no picture $1 was kept"; }

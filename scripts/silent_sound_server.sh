@@ -1,0 +1,17 @@
+# Sourced: start_silent_sound_server FOLDER starts a private PulseAudio with a silent sink, its
+# socket and log (pulse.log) in FOLDER, points PULSE_SERVER at it and waits until it answers;
+# sound_server_pid holds its process, which the caller stops. False when it does not answer.
+start_silent_sound_server() {
+  local folder="$1"
+  mkdir -p "$folder/pulse"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
+    -L "module-null-sink sink_name=silent" \
+    -L "module-native-protocol-unix socket=$folder/pulse/native auth-anonymous=1" >"$folder/pulse.log" 2>&1 &
+  sound_server_pid=$!
+  export PULSE_SERVER="unix:$folder/pulse/native"
+  for _ in $(seq 1 100); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1
+}
