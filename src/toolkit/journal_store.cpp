@@ -282,7 +282,9 @@ namespace {
 
 void read_runs(sqlite3* in, long long player, const std::string& since, JournalRecords& records) {
     Statement select(in, "SELECT id, started, level, difficulty, planned, tasks, right, wrong, skipped, grade, ended"
-                         " FROM runs WHERE player = ?1 AND started >= ?2 ORDER BY started, id");
+                         " FROM runs WHERE player = ?1"
+                         " AND (started >= ?2 OR id IN (SELECT run FROM tasks WHERE played >= ?2))"
+                         " ORDER BY started, id");
     select.bind(1, player);
     select.bind(2, since);
     while (select.step() == SQLITE_ROW) {

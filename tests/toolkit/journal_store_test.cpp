@@ -74,6 +74,11 @@ TEST_F(JournalStoreTest, WhatIsWrittenReadsBackForItsPlayerFromAGivenDay) {
     ASSERT_EQ(records.tasks.size(), 1u);
     EXPECT_EQ(records.tasks[0].task_id, 3203);
     EXPECT_EQ(records.runs.size(), 1u);
+    // A run begun before midnight counts from the day its tasks were played.
+    ASSERT_EQ(read_journal_store(path.c_str(), "Anna", "2026-03-01 10:00:07", records), StoreState::open);
+    ASSERT_EQ(records.tasks.size(), 2u);
+    ASSERT_EQ(records.runs.size(), 2u);
+    EXPECT_EQ(records.runs[0].id, first);
 
     ASSERT_EQ(read_journal_store(path.c_str(), "Carla", "", records), StoreState::open);
     EXPECT_FALSE(records.player_known);
