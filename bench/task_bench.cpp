@@ -25,10 +25,7 @@ void start_run(int level, int difficulty) {
     fill_picture_plane_tables();
     register_builtin_fonts();
     open_window("ZIFFLOR-MATHE-1-4 bench;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0");
-    build_form(control_bar_markup);
-    open_areas();
-    draw_status_captions();
-    set_main_area_geometry();
+    open_window_parts();
     fill_task_tables();
     fill_seconds_per_task();
     game.sound_on = 1;

@@ -41,6 +41,16 @@ constexpr Caption captions[] = {
      .text = "AUFGABEN falsch"},
 };
 
+}  // namespace
+
+void open_window_parts() {
+    build_form(control_bar_markup);
+    open_areas();
+    draw_status_captions();
+    set_main_area_geometry();
+}
+
+namespace {
 
 void start_up() {
     // Planes, generator and fonts before anything is drawn.
@@ -54,12 +64,8 @@ void start_up() {
     game.screen_height = screen_setting("screenys");
     open_window("ZIFFLOR-MATHE-1-4 screen %dx%d;,x=50%%,y=50%%,xs=1305,ys=915,bgcolor=e0e0e0",
                 game.screen_width, game.screen_height);
-    build_form(control_bar_markup);
     game.box_count = 6;
-    // The nine areas, the bar captions and the main area's place.
-    open_areas();
-    draw_status_captions();
-    set_main_area_geometry();
+    open_window_parts();
     game.sound_on = 1;
     game.right_count = 0;
     game.wrong_count = 0;

@@ -9,4 +9,6 @@ void draw_status_captions();        // the captions of the four bar areas (also 
 
 // Start-up steps that tests and the preview reuse (with those of state/game_state.h).
 void open_areas();                  // the nine areas at their places
+// In the open window: the control bar, the nine areas with their bar captions, the main area's place.
+void open_window_parts();
 void open_area_place(const AreaPlace& place);   // one of them

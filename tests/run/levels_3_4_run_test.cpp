@@ -31,12 +31,7 @@ TEST(LevelsThreeAndFourRun, EveryDifficultyPlaysItsTwelveTasksToTheEnd) {
             testing_reset();
             reset_game();
             std::set<int> ids;
-            PlayerSession session;
-            session.level = level;
-            session.difficulty = difficulty;
-            session.task_count = 12;
-            session.rest = Answer::right;
-            session.before_start = [] { game.sound_on = -1; };
+            PlayerSession session = silent_run(level, difficulty, 12);
             session.before_pick = [&] { ids.insert(game.current_task); };
             play_session(session);
 

@@ -316,11 +316,7 @@ TEST_F(PanelTasks, RunsOfEveryCellCountEachTaskOnce) {
         for (const bool first_wrong : {false, true}) {
             testing_reset();
             reset_game();
-            PlayerSession session;
-            session.level = c.level;
-            session.difficulty = c.difficulty;
-            session.task_count = tasks;
-            session.before_start = [] { game.sound_on = -1; };
+            PlayerSession session = silent_run(c.level, c.difficulty, tasks);
             if (first_wrong) session.answers = {Answer::wrong};
             int right_after_task_1 = -1;
             session.before_pick = [&] {

@@ -33,12 +33,8 @@ std::string format(const char* templ, ...) {
 }
 
 PlayerSession escaping(int level, int difficulty, int tasks) {
-    PlayerSession session;
-    session.level = level;
-    session.difficulty = difficulty;
-    session.task_count = tasks;
+    PlayerSession session = silent_run(level, difficulty, tasks);
     session.rest = Answer::escape;
-    session.before_start = [] { game.sound_on = -1; };
     return session;
 }
 

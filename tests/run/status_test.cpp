@@ -46,11 +46,9 @@ int sounds_under(const std::string& prefix) {
 }
 
 PlayerSession session_of(int tasks, std::vector<Answer> answers, Answer rest = Answer::right) {
-    PlayerSession session;
-    session.task_count = tasks;
+    PlayerSession session = silent_run(1, 1, tasks);
     session.answers = std::move(answers);
     session.rest = rest;
-    session.before_start = [] { game.sound_on = -1; };
     return session;
 }
 

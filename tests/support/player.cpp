@@ -87,6 +87,15 @@ void start_run(PlayerSession& session) {
 
 }  // namespace
 
+PlayerSession silent_run(int level, int difficulty, int task_count) {
+    PlayerSession session;
+    session.level = level;
+    session.difficulty = difficulty;
+    session.task_count = task_count;
+    session.before_start = [] { game.sound_on = -1; };
+    return session;
+}
+
 void reset_game() {
     static const GameState fresh{};
     game = fresh;

@@ -29,6 +29,10 @@ struct PlayerSession {
     int runs_done = 0;
 };
 
+// One run of task_count tasks at that level and difficulty with the sound off (as TON leaves it),
+// every pick answered right unless answers or rest say otherwise.
+PlayerSession silent_run(int level, int difficulty, int task_count);
+
 // Back to the all-zero GameState of program start (tests share the one global record).
 void reset_game();
 

@@ -179,11 +179,7 @@ TEST(LevelsFiveAndSix, ScriptedRunPlaysToItsEndAtEveryDifficulty) {
         SCOPED_TRACE(c.level * 10 + c.difficulty);
         testing_reset();
         reset_game();
-        PlayerSession session;
-        session.level = c.level;
-        session.difficulty = c.difficulty;
-        session.task_count = task_count;
-        session.before_start = [] { game.sound_on = -1; };
+        PlayerSession session = silent_run(c.level, c.difficulty, task_count);
         std::vector<int> tasks_seen;
         session.before_pick = [&] { tasks_seen.push_back(game.current_task); };
         play_session(session);

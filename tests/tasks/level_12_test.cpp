@@ -404,12 +404,8 @@ TEST(LevelTwelveRuns, EveryDifficultyPlaysToItsEnd) {
         SCOPED_TRACE(difficulty);
         testing_reset();
         reset_game();
-        PlayerSession session;
-        session.level = 12;
-        session.difficulty = difficulty;
-        session.task_count = 24;
+        PlayerSession session = silent_run(12, difficulty, 24);
         session.answers = {Answer::wrong, Answer::right, Answer::wrong};
-        session.before_start = [] { game.sound_on = -1; };
         std::set<int> types;
         session.before_pick = [&] {
             types.insert(game.current_task);

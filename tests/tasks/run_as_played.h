@@ -43,11 +43,7 @@ inline void prepare_as_the_run_does(int level, int difficulty, int n, const std:
 inline PlayerSession answering_right(int level, int difficulty, int tasks) {
     testing_reset();
     reset_game();
-    PlayerSession session;
-    session.level = level;
-    session.difficulty = difficulty;
-    session.task_count = tasks;
-    session.before_start = [] { game.sound_on = -1; };
+    PlayerSession session = silent_run(level, difficulty, tasks);
     return session;
 }
 
