@@ -1,9 +1,11 @@
-// Small text files (the sound parameter file is read and written through these), and files
-// written whole or not at all.
+// Opening what the game reads (pictures, sounds, the parameter file: only regular files, never
+// waiting), small text files (the sound parameter file is read and written through these), and
+// files written whole or not at all.
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +14,28 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Opened without waiting: a FIFO would wait for a writer, a device for its hardware. What is
+// opened that way and turns out to be anything but a regular file (a folder, too, which opens
+// but reads as empty) is closed again at once.
+int open_regular_file(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+bool open_regular_file(QFile& file, const std::string& path) {
+    const int descriptor = open_regular_file(path);
+    if (descriptor < 0) return false;
+    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    ::close(descriptor);
+    return false;
+}
 
 struct TextFile {
     std::FILE* stream;
@@ -23,13 +47,16 @@ TextFile* file_open(const char* name, const char* mode) {
     // Only the two modes the game uses; anything else could truncate or append unexpectedly.
     if (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "w+b") != 0) return nullptr;
     const bool reading = mode[0] == 'r';
-    const std::string path = reading ? path_to_read(name, Lookup::both_folders) : path_to_write(name, true);
-    // A folder opens for reading but reads as an empty file; only a regular file is one.
-    struct stat info {};
-    if (reading && (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))) return nullptr;
-    std::FILE* stream = std::fopen(path.c_str(), mode);
+    std::FILE* stream = nullptr;
+    if (reading) {
+        const int descriptor = open_regular_file(path_to_read(name, Lookup::both_folders));
+        stream = descriptor < 0 ? nullptr : ::fdopen(descriptor, "r");
+        if (!stream && descriptor >= 0) ::close(descriptor);
+    } else {
+        stream = std::fopen(path_to_write(name, true).c_str(), mode);
+    }
     if (!stream) return nullptr;
-    return new TextFile{stream, mode[0] == 'w'};
+    return new TextFile{stream, !reading};
 }
 
 int file_print(TextFile* file, const char* format, ...) {

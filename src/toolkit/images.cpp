@@ -69,25 +69,28 @@ QByteArray format_named_by(const QString& path) {
 
 // A reader with the decoder the file's name asks for alone, so no other decoder is loaded to look
 // at the file; when that one cannot read it, the decoder is found from the content as ever.
-std::unique_ptr<QImageReader> reader_for(const QString& path, bool bmp_only) {
+std::unique_ptr<QImageReader> reader_for(QFile& source, const QString& path, bool bmp_only) {
     const QByteArray named = bmp_only ? QByteArray("bmp") : format_named_by(path);
     if (!named.isEmpty()) {
-        auto reader = std::make_unique<QImageReader>(path, named);
+        auto reader = std::make_unique<QImageReader>(&source, named);
         reader->setAutoDetectImageFormat(false);
         if (reader->canRead()) return reader;
+        source.seek(0);
     }
-    return std::make_unique<QImageReader>(path, bmp_only ? QByteArray("bmp") : QByteArray());
+    return std::make_unique<QImageReader>(&source, bmp_only ? QByteArray("bmp") : QByteArray());
 }
 
 // Reads the file's true size and decodes at most its top-left part that fits the planes.
 Decoding decode_picture(const QString& path, bool bmp_only, QImage& image, QSize& size) {
-    const std::unique_ptr<QImageReader> reader_made = reader_for(path, bmp_only);
+    QFile source;
+    if (!open_regular_file(source, path.toStdString())) return Decoding::failed;
+    const std::unique_ptr<QImageReader> reader_made = reader_for(source, path, bmp_only);
     QImageReader& reader = *reader_made;
     // A second handle on the file, so the decoder's own position stays untouched.
-    QFile file(path);
+    QFile file;
     BmpLayout layout;
     const bool bmp_header =
-        file.open(QIODevice::ReadOnly) && read_bmp_layout(file, layout) && layout_plausible(layout);
+        open_regular_file(file, path.toStdString()) && read_bmp_layout(file, layout) && layout_plausible(layout);
     const bool decoder_reads =
         reader.canRead() && is_picture_format(reader.format()) && !reader.size().isEmpty();
     // The decoder refuses a BMP header claiming a huge size; the size is still the file's.

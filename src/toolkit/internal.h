@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QImage;
 struct PlanarImage;
 class QByteArray;
+class QFile;
 struct DisplayArea;
 
 // ---- text (format.cpp)
@@ -85,6 +86,10 @@ void set_drawing_target(QImage* image);
 int current_area_font();               // font id of the selected area; 0 for the default
 void set_current_area_font(int font_id);
 const QImage* area_picture(const DisplayArea& area);  // null for an area never opened
+// The one way a file the game reads is opened (files.cpp): only a regular file, and never waiting
+// on it; -1 (false) for anything else, which counts as missing. The QFile takes the descriptor.
+int open_regular_file(const std::string& path);
+bool open_regular_file(QFile& file, const std::string& path);
 // Written whole or not at all (files.cpp); an older file of that name stays when the write fails.
 bool write_whole_file(const std::string& path, const QByteArray& bytes);
 
@@ -114,8 +119,10 @@ void repeat_speech();                 // F2: the last words spoken, again
 void reset_speech();                  // part of reset_sound: the speech thread ends, logs empty
 
 // ---- sound (wav_check.cpp)
-// A readable RIFF/WAVE file with a PCM format chunk and a data chunk that lies wholly inside it.
-bool is_complete_pcm_wav(const char* path);
+// A regular RIFF/WAVE file with a PCM format chunk in a layout every sound output plays (mono or
+// stereo, 8 or 16 bits, the common rates of 8000 … 48000 Hz) and a data chunk that lies wholly
+// inside it.
+bool is_playable_wav(const char* path);
 
 // ---- resets between tests (each subsystem forgets what it holds). They run in this order:
 // reset_sound, reset_drawing (while the window and its surface still exist), reset_events,

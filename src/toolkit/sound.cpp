@@ -54,7 +54,7 @@ void play_sound(const char* path) {
     const std::string found = path_to_read(path, Lookup::both_folders);
     // A missing file would only make the player complain; a broken one would stall it. Either
     // still ends the cue before it.
-    if (!is_complete_pcm_wav(found.c_str())) {
+    if (!is_playable_wav(found.c_str())) {
         player->play_file(nullptr);
         return;
     }

@@ -1,13 +1,15 @@
 // The sound output: WAV cues and spoken PCM through Qt Multimedia, in a module of its own
 // (libzifflor_sound.so) that the toolkit loads at the first sound, so a program that never
-// sounds never maps the sound stack. Plain C across the boundary; every call but add_pcm
-// belongs to the GUI thread.
+// sounds never maps the sound stack. Plain C across the boundary; every call but add_pcm and
+// end_pcm belongs to the GUI thread, and each returns at once: the module does the work on a
+// thread of its own, so the sound system can never hold the game up.
 #pragma once
 
 extern "C" {
 
 struct SoundOutput {
-    // False when there is no audio device: nothing will ever sound.
+    // Starts the module's thread, which looks for the audio device; without one nothing will
+    // ever sound. True: the calls below may be made.
     bool (*open)();
     // Stops the cue and the speech that sound, and starts the WAV file (an absolute path;
     // null: only the stop).
@@ -22,7 +24,9 @@ struct SoundOutput {
     void (*stop_pcm)();               // the speech stops at once
     // Bytes of the current utterance handed to the device so far.
     long long (*pcm_bytes_out)();
-    void (*close)();                  // before the application object goes
+    // Before the application object goes. When the sound system keeps the module's thread for
+    // good, the program ends here (exit code 0) rather than hang on it.
+    void (*close)();
 };
 
 // The module's one exported symbol.

@@ -57,7 +57,7 @@ TEST_F(DefaultMediaTest, EverySoundACueCanAskForExists) {
     for (int v = 0; v < game.soundchampion; ++v) paths.insert("sound/CHAMPION/champion-" + std::to_string(v) + ".wav");
     paths.insert("sound/ENDE/ENDE-0.wav");
     // The player checks every cue the same way before it plays it.
-    for (const std::string& path : paths) EXPECT_TRUE(is_complete_pcm_wav(path.c_str())) << path;
+    for (const std::string& path : paths) EXPECT_TRUE(is_playable_wav(path.c_str())) << path;
     EXPECT_GE(game.soundwait, 2) << "every reminder should be heard";
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's sound player against a real sound server: a private PulseAudio with a silent sink,
-# started here and stopped afterwards. Every default sound and a set of broken WAV files are
-# played; none may hold the program up.
+# started here and stopped afterwards. Every default sound, a set of broken WAV files and files
+# the sound output cannot play are played, then sounds against a server that no longer answers;
+# none may hold the program up.
 # Usage: real_sound.sh SOUND_CHECK DATA_FOLDER
 set -euo pipefail
 check="$1"
@@ -33,5 +34,31 @@ head -c 30 "$good" >"$broken/header_cut.wav"
 head -c "$(($(stat -c %s "$good") / 2))" "$good" >"$broken/data_cut.wav"
 { head -c 40 "$good"; printf '\xff\xff\xff\x7f'; tail -c +45 "$good"; } >"$broken/data_size.wav"
 
+# Complete files in formats the sound output is not known to play: together, 8 channels of
+# 32 bits at 384 kHz once held the program for good. And a FIFO, which waits for a writer.
+le() { local v="$1" n="$2" i; for ((i = 0; i < n; i++)); do printf '\\x%02x' $(((v >> (8 * i)) & 255)); done; }
+wav_file() {  # CHANNELS RATE BITS FRAMES
+  local frame=$(($1 * $3 / 8))
+  local bytes=$(($4 * frame))
+  printf "RIFF$(le $((36 + bytes)) 4)WAVEfmt $(le 16 4)$(le 1 2)$(le "$1" 2)$(le "$2" 4)$(le $(($2 * frame)) 4)$(le $frame 2)$(le "$3" 2)data$(le $bytes 4)"
+  head -c "$bytes" /dev/zero
+}
+wav_file 8 384000 32 38400 >"$broken/8ch_384k_32bit.wav"
+wav_file 8 22050 16 2205 >"$broken/8ch.wav"
+wav_file 2 384000 16 38400 >"$broken/384k.wav"
+wav_file 1 22050 32 2205 >"$broken/32bit.wav"
+mkfifo "$broken/fifo.wav"
+
 mapfile -t sounds < <(find "$data/sound" -name '*.wav' | sort)
-timeout 120 "$check" "${sounds[@]}" "$broken"/*.wav "$broken/no-such-file.wav"
+# Each unplayable file is followed by a good one: the cue after it must not be held up either.
+timeout 120 "$check" "${sounds[@]}" "$broken"/*.wav "$good" "$broken/8ch_384k_32bit.wav" "$good" \
+  "$broken/no-such-file.wav"
+
+# A sound server that takes the connection and never answers: the cues and the program's end
+# must not wait for it.
+kill -STOP "$server"
+status=0
+timeout 30 "$check" "$good" "$good" || status=$?
+kill -CONT "$server"
+[ "$status" -eq 0 ] || { echo "real sound: with a sound server that does not answer the check ended with $status" >&2; exit 1; }
+echo "real sound: a sound server that does not answer held nothing up"

@@ -3,6 +3,7 @@
 // player stalled on a broken file would freeze the whole game.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/toolkit.h"
 
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
             ++slow;
         }
     }
-    stop_headless();
     std::printf("sound check: %d files played, %d held the program\n", argc - 1, slow);
-    return slow == 0 ? 0 : 1;
+    std::fflush(stdout);
+    // Told before the end, which the player may cut short when the sound system hangs.
+    if (slow > 0) std::_Exit(1);
+    stop_headless();
+    return 0;
 }

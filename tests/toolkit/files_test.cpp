@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -70,6 +73,24 @@ TEST_F(Files, OpenKnowsOnlyReadAndCreate) {
     EXPECT_EQ(file_open(path.c_str(), "r"), nullptr);  // missing
     for (const char* mode : {"a", "w", "rw", "", "r+"}) EXPECT_EQ(file_open(path.c_str(), mode), nullptr) << mode;
     EXPECT_EQ(file_open((::testing::TempDir() + "no/such/folder/x.txt").c_str(), "w+b"), nullptr);
+}
+
+// A FIFO or a device in place of a game file would hold the opening up until someone writes to
+// it; every reader takes it as missing instead, and at once.
+TEST_F(Files, EveryReaderTakesWhatIsNoRegularFileAsMissing) {
+    const std::string fifo = ::testing::TempDir() + "zifflor_files_fifo.bmp";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/zero"), ::testing::TempDir()}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(file_open(name.c_str(), "r"), nullptr);
+        ImageBuffer buffer;
+        EXPECT_FALSE(load_image(buffer, "ausgabegrafik1,load=%s", name.c_str()));
+        PictureReader reader;
+        EXPECT_FALSE(open_picture(reader, "%s", name.c_str()));
+        EXPECT_EQ(reader.width, -1);
+    }
+    ::unlink(fifo.c_str());
 }
 
 TEST_F(Files, PrintCreatesOrEmptiesTheFileAndCountsCharacters) {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "toolkit/internal.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -44,6 +47,8 @@ struct WavParts {
     int bits = 16;
     int data_bytes = 200;           // samples actually written
     int data_size_claimed = -1;     // the data chunk's size field; -1: the true size
+    int frame_bytes = -1;           // the block-align field; -1: channels × bits / 8
+    int subformat = 1;              // of an extensible format chunk (0xfffe): 1 is PCM
     bool fmt_chunk = true;
     std::string extra_chunk;        // a chunk before the data, e.g. "LIST"
 };
@@ -59,14 +64,22 @@ void put16(std::string& out, unsigned v) {
 std::string wav_bytes(const WavParts& p) {
     std::string body = p.wave;
     if (p.fmt_chunk) {
+        const bool extensible = p.format == 0xfffe;
         body += "fmt ";
-        put32(body, 16);
+        put32(body, extensible ? 40 : 16);
         put16(body, p.format);
         put16(body, p.channels);
         put32(body, p.rate);
         put32(body, p.rate * p.channels * p.bits / 8);
-        put16(body, p.channels * p.bits / 8);
+        put16(body, p.frame_bytes < 0 ? p.channels * p.bits / 8 : p.frame_bytes);
         put16(body, p.bits);
+        if (extensible) {
+            put16(body, 22);        // the size of what follows
+            put16(body, p.bits);    // valid bits
+            put32(body, 0);         // channel mask
+            put16(body, p.subformat);
+            body += std::string("\0\0\0\0\x10\0\x80\0\0\xaa\0\x38\x9b\x71", 14);
+        }
     }
     if (!p.extra_chunk.empty()) {
         body += p.extra_chunk;
@@ -105,6 +118,18 @@ TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
         {"no format chunk", with([](WavParts& p) { p.fmt_chunk = false; }), false},
         {"not PCM", with([](WavParts& p) { p.format = 0x55; }), false},
         {"no channels", with([](WavParts& p) { p.channels = 0; }), false},
+        {"stereo 16 bit at 48 kHz", with([](WavParts& p) { p.channels = 2; p.rate = 48000; }), true},
+        {"mono 8 bit at 8 kHz", with([](WavParts& p) { p.bits = 8; p.rate = 8000; }), true},
+        {"extensible PCM", with([](WavParts& p) { p.format = 0xfffe; }), true},
+        {"extensible, not PCM", with([](WavParts& p) { p.format = 0xfffe; p.subformat = 3; }), false},
+        {"8 channels, 384 kHz, 32 bit", with([](WavParts& p) { p.channels = 8; p.rate = 384000; p.bits = 32; }), false},
+        {"3 channels", with([](WavParts& p) { p.channels = 3; }), false},
+        {"96 kHz", with([](WavParts& p) { p.rate = 96000; }), false},
+        {"an odd rate", with([](WavParts& p) { p.rate = 22051; }), false},
+        {"24 bit", with([](WavParts& p) { p.bits = 24; }), false},
+        {"32 bit", with([](WavParts& p) { p.bits = 32; }), false},
+        {"floating point", with([](WavParts& p) { p.format = 3; p.bits = 32; }), false},
+        {"frame size not matching", with([](WavParts& p) { p.frame_bytes = 4; }), false},
         {"not RIFF", with([](WavParts& p) { p.riff = "RIFX"; }), false},
         {"not WAVE", with([](WavParts& p) { p.wave = "AVI "; }), false},
     };
@@ -112,10 +137,16 @@ TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
-        EXPECT_EQ(is_complete_pcm_wav(path.c_str()), c.playable);
+        EXPECT_EQ(is_playable_wav(path.c_str()), c.playable);
     }
-    EXPECT_FALSE(is_complete_pcm_wav(::testing::TempDir().c_str())) << "a folder";
-    EXPECT_FALSE(is_complete_pcm_wav("sound/no-such-cue.wav"));
+    EXPECT_FALSE(is_playable_wav(::testing::TempDir().c_str())) << "a folder";
+    // Opened for reading, a FIFO would wait for a writer for good.
+    const std::string fifo = ::testing::TempDir() + "zifflor_wav_check_fifo.wav";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(is_playable_wav(fifo.c_str())) << "a FIFO";
+    ::unlink(fifo.c_str());
+    EXPECT_FALSE(is_playable_wav("sound/no-such-cue.wav"));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ std::string file_bytes(const std::string& path) {
 TEST_F(Speech, WordsBecomeACompleteWavFileWrittenWhole) {
     const std::string path = testing::TempDir() + "zifflor_speech.wav";
     ASSERT_TRUE(write_speech_wav("zweihundertfünfzigtausend", path.c_str()));
-    EXPECT_TRUE(is_complete_pcm_wav(path.c_str()));
+    EXPECT_TRUE(is_playable_wav(path.c_str()));
     const std::string bytes = file_bytes(path);
     ASSERT_GT(bytes.size(), 44u);
     // Mono 16-bit at the engine's rate, well over half a second of speech.

@@ -2,8 +2,8 @@
 # Runs inside the X server that real_window_faults.sh started. The window is closed the way a
 # window manager closes it — during a run, in the task-selection editor, in the parameter editor
 # half-way through the twelve values — and each time the program must end within a second with
-# exit code 0, the parameter file unchanged. Then the game starts without any media: it says
-# what is missing and can still be played.
+# exit code 0, the parameter file unchanged. Then the game starts with FIFOs in place of its
+# media files and without any media: each time it says what is missing and can still be played.
 set -euo pipefail
 program="$1"
 artefacts="$2"
@@ -71,6 +71,23 @@ XDG_DATA_HOME="$journal_home" "$program" --bericht --spieler Anna --csv "$journa
 [ "$(grep -c $'\r$' "$journal_home/anna.csv")" = 2 ] || fail "the journal does not hold exactly the one judged task"
 rm -rf "$journal_home"
 
+# FIFOs in place of the logo, every picture, every sound and the parameter file: opening one
+# would wait for a writer for good. Each counts as missing; start-up, START and an answer go on.
+fifos="$(mktemp -d)"
+trap 'rm -rf "$media" "$empty" "$fifos"' EXIT
+cp -r "$data"/. "$fifos"
+find "$fifos" -type f \( -name '*.wav' -o -name '*.bmp' -o -name soundparameter.txt \) -print0 |
+  while IFS= read -r -d '' file; do rm "$file" && mkfifo "$file"; done
+[ -p "$fifos/avatar/logo_14.bmp" ] || fail "no FIFO in place of the logo"
+start_game "$program" --data "$fifos"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN with FIFOs for media"
+start
+wait_for 25 190 "$yellow" 30 "first answer box with FIFOs for media"
+first_box
+wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task with FIFOs for media"
+close_now
+wait_for_end 1 "closing with FIFOs for media"
+
 # Without any media: the messages, then a task played by clicking, then ENDE.
 start_game "$program" --data "$empty"
 wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
@@ -83,4 +100,4 @@ wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task wi
 keep no_media.png
 close_now
 wait_for_end 1 "closing without media"
-echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played without media; all ended with exit code 0"
+echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played with FIFOs for media and without media; all ended with exit code 0"

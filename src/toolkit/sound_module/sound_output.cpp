@@ -1,19 +1,28 @@
 // The sound output module: WAV cues through one QSoundEffect, speech through one QAudioSink that
 // a timer feeds with the samples the speech thread hands over. Loaded by the toolkit at the first
-// sound (see sound_output.h); nothing else links Qt Multimedia.
+// sound (see sound_output.h); nothing else links Qt Multimedia. Every Qt Multimedia object lives
+// on the module's own thread: the calls only hand their work over, so a sound system that hangs
+// (a server that never answers, a stream that never starts) never holds the game's thread up.
 #include "toolkit/sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,7 +38,7 @@ QAudioSink* sink = nullptr;                    // made for the first utterance, 
 int sink_rate = 0;
 QIODevice* sink_input = nullptr;               // the sink's input while an utterance sounds
 QElapsedTimer cue_started;
-long long bytes_out = 0;
+std::atomic<long long> bytes_out = 0;
 
 // What the speech thread hands over; the utterance number tells stale samples apart.
 std::mutex pending_lock;
@@ -71,39 +80,41 @@ void forget_utterance() {
     pending_complete = false;
 }
 
-bool open_output() {
-    if (opened) return effect != nullptr;
+// ---------------------------------------------------------------- on the sound thread
+
+void find_device() {
+    if (opened) return;
     opened = true;
     device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
+    if (device.isNull()) return;
     effect = new QSoundEffect(device);
     feeder = new QTimer();
     feeder->setInterval(feed_ms);
     QObject::connect(feeder, &QTimer::timeout, [] { feed(); });
-    return true;
 }
 
-void stop_pcm() {
-    forget_utterance();
+void stop_sink() {
     if (feeder) feeder->stop();
     if (sink) sink->stop();
     sink_input = nullptr;
     bytes_out = 0;
 }
 
-void play_file(const char* path) {
-    if (!open_output()) return;
-    stop_pcm();
+void start_file(const std::string& path) {
+    find_device();
+    if (!effect) return;
+    stop_sink();
     effect->stop();
-    if (!path) return;
-    effect->setSource(QUrl::fromLocalFile(QString::fromUtf8(path)));
+    if (path.empty()) return;
+    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     effect->play();
     cue_started.start();
 }
 
-void begin_pcm(int utterance, int rate) {
-    if (!open_output()) return;
-    stop_pcm();
+void start_sink(int rate) {
+    find_device();
+    if (!effect) return;
+    stop_sink();
     if (!sink || sink_rate != rate) {
         delete sink;
         QAudioFormat format;
@@ -113,11 +124,63 @@ void begin_pcm(int utterance, int rate) {
         sink = new QAudioSink(device, format);
         sink_rate = rate;
     }
+    feeder->start();
+}
+
+void release_device() {
+    stop_sink();
+    delete sink;
+    sink = nullptr;
+    delete feeder;
+    feeder = nullptr;
+    delete effect;
+    effect = nullptr;
+    opened = false;
+}
+
+// ---------------------------------------------------------------- the calls, from the game's thread
+
+QThread* sound_thread = nullptr;
+QObject* sound_home = nullptr;                 // lives on the sound thread; work runs as its queued calls
+constexpr int ms_to_let_go = 1000;             // for the sound thread to finish at the end
+
+template <typename Work>
+void on_sound_thread(Work work) {
+    QMetaObject::invokeMethod(sound_home, std::move(work), Qt::QueuedConnection);
+}
+
+// Whether there is a device shows on the sound thread, later; until then, and without one,
+// every call does nothing there.
+bool open_output() {
+    if (sound_thread) return true;
+    sound_thread = new QThread();
+    sound_home = new QObject();
+    sound_home->moveToThread(sound_thread);
+    sound_thread->start();
+    on_sound_thread(find_device);
+    return true;
+}
+
+void stop_pcm() {
+    forget_utterance();
+    if (sound_thread) on_sound_thread(stop_sink);
+}
+
+void play_file(const char* path) {
+    if (!open_output()) return;
+    forget_utterance();
+    on_sound_thread([file = std::string(path ? path : "")] { start_file(file); });
+}
+
+// The utterance takes samples from now on, though its sink starts on the sound thread later.
+void begin_pcm(int utterance, int rate) {
+    if (!open_output()) return;
+    forget_utterance();
     {
         const std::lock_guard<std::mutex> hold(pending_lock);
         pending_utterance = utterance;
     }
-    feeder->start();
+    on_sound_thread([rate] { start_sink(rate); });
 }
 
 void add_pcm(int utterance, const short* samples, int count) {
@@ -135,14 +198,21 @@ void end_pcm(int utterance) {
 long long pcm_bytes_out() { return bytes_out; }
 
 void close_output() {
-    stop_pcm();
-    delete sink;
-    sink = nullptr;
-    delete feeder;
-    feeder = nullptr;
-    delete effect;
-    effect = nullptr;
-    opened = false;
+    forget_utterance();
+    if (!sound_thread) return;
+    on_sound_thread(release_device);
+    sound_thread->quit();
+    if (!sound_thread->wait(QDeadlineTimer(ms_to_let_go))) {
+        // The sound system holds its thread for good. Nothing waits to be saved (files are
+        // written whole when they are written), so the program ends here rather than hang on it.
+        std::fputs("zifflor: die Tonausgabe reagiert nicht mehr; das Spiel endet ohne sie\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    delete sound_home;
+    delete sound_thread;
+    sound_home = nullptr;
+    sound_thread = nullptr;
 }
 
 const SoundOutput output = {
