@@ -8,12 +8,12 @@ source "$top/scripts/setup.sh"
 build_tree "$top/build" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
-# The catalogue, the answers, the replays of bad input, the spoken German and a 10,000-task part
-# of the soak once more under AddressSanitizer and UBSan.
+# The catalogue, the answers, the replays of bad input, the spoken German, the journal and its
+# report, and a 10,000-task part of the soak once more under AddressSanitizer and UBSan.
 build_tree "$top/build-sanitize" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=OFF -DZIFFLOR_SANITIZE=ON \
   -DZIFFLOR_MEDIA=OFF >/dev/null
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ZIFFLOR_SOAK_TASKS=280 \
-  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.|^(toolkit|media)\\.Readers/|^media\\.SpokenGerman\\.")
+  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.|^(toolkit|media)\\.Readers/|^media\\.SpokenGerman\\.|^toolkit\\.JournalStore|^run\\.(Journal|PlayerName)|^cli\\.Report\\.")
 
 # The readers of outside input under libFuzzer (clang, AddressSanitizer, UBSan), each for a
 # bounded time from its seeds and every input that once broke it; then the executions of each.
