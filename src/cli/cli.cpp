@@ -51,6 +51,28 @@ bool parse_whole_list(const char* list, int lo, int hi, std::vector<int>& values
     }
 }
 
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 as it stands.
+void append_json_string(std::string& out, const char* text) {
+    out += '"';
+    for (const char* p = text; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            out += "\\\"";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
 namespace {
 
 constexpr int preview_task_count = 12;
@@ -71,6 +93,7 @@ struct CommandLine {
     const char* player = nullptr;     // --spieler: the journal is kept for this player
     ReportLine report;                // --bericht and its files
     bool report_options = false;      // --pdf, --csv or --seit given
+    bool catalogue = false;
     std::string error;                // the one line printed for a malformed command line
 };
 
@@ -110,6 +133,11 @@ bool take_random(CommandLine& line, const char* list) {
 bool take_task_no(CommandLine& line, const char* number) {
     line.preview_options = true;
     return parse_int(number, 1, 24, line.task_no);
+}
+
+bool take_catalogue(CommandLine& line, const char*) {
+    line.catalogue = true;
+    return true;
 }
 
 bool take_png(CommandLine& line, const char* path) {
@@ -166,6 +194,7 @@ constexpr Option options[] = {
     {"--pdf", "DATEI", take_report_pdf, "der Bericht als PDF (A4) mit Übungsblatt"},
     {"--csv", "DATEI", take_report_csv, "jede bewertete Aufgabe als CSV-Tabelle"},
     {"--seit", "JJJJ-MM-TT", take_since, "nur Aufgaben von diesem Tag an"},
+    {"--catalogue", nullptr, take_catalogue, "listet alle Level und Stufen mit Titeln und je einem Beispiel als JSON"},
     {"--version", nullptr, take_version, "zeigt die Version"},
     {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
@@ -205,6 +234,10 @@ CommandLine parse_command_line(int argc, char** argv) {
     if (line.error.empty() && line.preview_options && !line.preview)
         line.error = "--random, --task-no und --png gehören zu --preview";
     if (line.error.empty()) line.error = report_line_error(line);
+    const bool with_others = line.preview || line.preview_options || line.player != nullptr ||
+                             line.report.wanted || line.report_options;
+    if (line.error.empty() && line.catalogue && with_others)
+        line.error = "--catalogue steht für sich allein (nur --data darf dabei sein)";
     return line;
 }
 
@@ -214,7 +247,8 @@ void print_help() {
                "Aufruf: zifflor [--data ORDNER]\n"
                "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
                "        zifflor --spieler NAME [--data ORDNER]\n"
-               "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n",
+               "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n"
+               "        zifflor --catalogue\n",
                stdout);
     std::printf("%s\n", worksheet_usage);
     for (const Option& option : options) {
@@ -234,27 +268,6 @@ void print_help() {
 }
 
 // ---------------------------------------------------------------- JSON output
-
-void append_json_string(std::string& out, const char* text) {
-    out += '"';
-    for (const char* p = text; *p != '\0'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"') {
-            out += "\\\"";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-}
 
 void append_int(std::string& out, int value) { out += std::to_string(value); }
 
@@ -350,11 +363,7 @@ void prepare_run_and_task(const CommandLine& line) {
     begin_run();
     if (!line.random_values.empty())
         preset_random_values(line.random_values.data(), static_cast<int>(line.random_values.size()));
-    game.task_no = line.task_no;
-    select_area(game.main_area);
-    begin_task();
-    start_task();
-    game.current_task = line.preview_id % 100;
+    begin_task_of_type(line.preview_id, line.task_no);
 }
 
 int run_preview(const CommandLine& line, int argc, char** argv) {
@@ -395,6 +404,7 @@ int handle_command_line(int argc, char** argv) {
     }
     // Report files go where the caller meant them: made before the data folder is entered.
     if (line.report.wanted) return run_report_command(line.report, argc, argv);
+    if (line.catalogue) return run_catalogue(argc, argv);
     // The PNG goes where the caller meant it, also once the data folder is the working folder.
     std::string png_path;
     if (line.png_path != nullptr) {

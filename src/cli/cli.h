@@ -1,6 +1,7 @@
-// The command line: --help, --version, --data, --preview, --worksheet.
+// The command line: --help, --version, --data, --preview, --worksheet, --catalogue.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // A whole decimal number in lo..hi: optional sign, digits, nothing else.
@@ -16,3 +17,10 @@ int handle_command_line(int argc, char** argv);
 // What start-up and START set before a run, without a window: tables, planes, fonts, the main
 // area, and the level and difficulty of task_id. The preview and the worksheet start here.
 void prepare_program(int task_id);
+
+// Appends text to out as a JSON string.
+void append_json_string(std::string& out, const char* text);
+
+// --catalogue: every level and difficulty with its title and its task types, each with its
+// title and an example made as a run makes it, as JSON on standard output; the exit code.
+int run_catalogue(int argc, char** argv);

@@ -1,8 +1,14 @@
 // The parameter editor and the task-selection editor.
 #pragma once
 
+#include <string>
+
 void edit_parameters();
 void edit_task_selection();
+// The task-selection editor shows, for the type the pointer rests on, an example question that
+// this makes from the TaskId (the shell hands in the run's own steps, which lie above the editors).
+using ExampleMaker = std::string (*)(int task_id);
+void show_examples_with(ExampleMaker make);
 
 // Where the task-selection editor draws its boxes and its ENDE button in the main area, and
 // where a click counts: a box is hit only in its upper rows.

@@ -1,8 +1,10 @@
 // The task-selection editor: one box per task type of the chosen level and difficulty in the
-// main area; a click switches a type off, a second click on again. Nothing is saved.
+// main area; a click switches a type off, a second click on again. Nothing is saved. Pointing at
+// a box names its type in the terminal, with an example, so a teacher knows what she switches.
 #include "editors/editors.h"
 #include "state/game_state.h"
 #include "state/palette.h"
+#include "tasks/catalogue.h"
 
 namespace {
 
@@ -13,6 +15,9 @@ using palette::black;
 
 // One per task number: 1 while this visit has switched the number off by a click.
 int switched_off[max_task_types + 1];
+
+ExampleMaker example_maker = nullptr;   // handed in by the shell; null: the title alone
+int pointed_at = 0;                     // the box the pointer rests on; 0: none
 
 int type_count() {
     const int count = game.task_type_count[game.level][game.difficulty];
@@ -66,16 +71,43 @@ bool take_click() {
     return false;
 }
 
+// The title of box j's type and, where an example can be made, one question of it.
+void describe_type(int j) {
+    const int id = game.level * 1000 + game.difficulty * 100 + j;
+    print_to("term", "\n Aufgabe %d: %s", j, task_type_title(id));
+    if (example_maker == nullptr) return;
+    const std::string example = example_maker(id);
+    print_to("term", "\n Beispiel: %s", example.c_str());
+    // Making the example leaves the game as it was, but the editor's font is chosen again.
+    select_area(game.main_area);
+    use_font_named("arial20");
+}
+
+// Once for each box the pointer comes to: leaving a box and coming back names it again.
+void follow_pointer() {
+    const int x = mouse_x() - game.main_area_x;
+    const int y = mouse_y() - game.main_area_y;
+    int box = 0;
+    for (int j = 1; j <= type_count(); ++j)
+        if (on_box(j, x, y)) box = j;
+    if (box != 0 && box != pointed_at) describe_type(box);
+    pointed_at = box;
+}
+
 }  // namespace
+
+void show_examples_with(ExampleMaker make) { example_maker = make; }
 
 void edit_task_selection() {
     select_area(game.main_area);
     use_font_named("arial20");
     for (int& mark : switched_off) mark = 0;
+    pointed_at = 0;
     draw_editor();
     show_area(game.main_area);        // visible before the first click, not only after it
     while (is_running()) {
         const int event = next_event();
+        if (event == move_code()) follow_pointer();
         if (event == click_code() && take_click()) {
             close_editor();
             return;

@@ -27,3 +27,13 @@ void answer_task();                 // the pick(s) and the solution line
 // The solution line the answer step prints for this task, also where the run leaves it out;
 // false (nothing printed) for a figure task, which answers with the box alone.
 bool print_solution_line();
+
+// A task of type task_id as task number task_no of a run, set up as the run sets up each task
+// (presets, clock, task number); prepare_task then makes it.
+void begin_task_of_type(int task_id, int task_no);
+// The question a task of type task_id prints when the run's generator starts from seed, made
+// by the run's own steps up to its first panel; its lines without their outer blanks, joined by
+// one blank. The game's state, the main area and the terminal stay as they were.
+std::string example_question(int task_id, unsigned seed);
+// Printed text in one line: every run of blanks and line breaks one blank, none at either end.
+std::string one_line(const char* text);

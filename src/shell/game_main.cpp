@@ -82,6 +82,9 @@ void start_up() {
     fill_seconds_per_task();
     // The greeting and the journal, for a player named on the command line.
     open_journal();
+    // What the controls stand for, and what to do first.
+    show_titles();
+    print_waiting_hint();
 }
 
 void read_settings() {
@@ -146,6 +149,7 @@ bool on_start() {
     draw_status_captions();
     run_training();
     game.elapsed_seconds = 0;
+    print_waiting_hint();
     return false;
 }
 

@@ -6,6 +6,9 @@
 void game_main();
 extern const char* const control_bar_markup;  // the control bar, the terminal and two captions
 void draw_status_captions();        // the captions of the four bar areas (also wipes the bars)
+// The titles of the catalogue where the player meets them (titles_shown.cpp).
+void show_titles();                 // the Level and Stufe tooltips, the editor's examples
+void print_waiting_hint();          // " Level 3, Stufe 2: … — wähle und drücke START!"
 
 // Start-up steps that tests and the preview reuse (with those of state/game_state.h).
 void open_areas();                  // the nine areas at their places

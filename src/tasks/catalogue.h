@@ -47,10 +47,10 @@ constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
 // ---------------------------------------------------------------- titles
 // Every level file checks at compile time that each row and each difficulty has a title, that no
 // two rows of a difficulty share one (a teacher tells them apart by it), and that the titles are
-// short: a difficulty's title stands in the hint line the main screen prints, which fits one
-// terminal line with "Level 12" in front.
+// short: a difficulty's title stands in the hint line the main screen prints after a run, which
+// fits the terminal's 76 columns with "Level 12" in front.
 constexpr int longest_type_title = 40;   // characters
-constexpr int longest_cell_title = 30;
+constexpr int longest_cell_title = 28;
 
 // Characters of a UTF-8 text (its continuation bytes not counted).
 constexpr int characters(const char* text) {

@@ -194,8 +194,8 @@ static_assert(rows_belong_to_level(rows, 8));
 // The titles of difficulties 1, 2 and 3, from what their task types ask.
 constexpr CellTitles cell_titles = {
     "Doppelt, Teile, Vergleichen",
-    "Rechnen mit 5ern, 10ern, 50ern",
-    "Zwei fehlende Zahlen bis 1000",
+    "Rechnen mit runden Zahlen",
+    "Zwei Zahlen fehlen, bis 1000",
 };
 static_assert(titles_are_given(rows, cell_titles));
 

@@ -387,7 +387,7 @@ static_assert(rows_belong_to_level(rows, 11));
 // The titles of difficulties 1, 2 and 3, from what their task types ask.
 constexpr CellTitles cell_titles = {
     "Flächen und Körper erkennen",
-    "Körper: Ecken, Kanten, Flächen",
+    "Ecken, Kanten, Flächen",
     "Winkel und Geraden",
 };
 static_assert(titles_are_given(rows, cell_titles));

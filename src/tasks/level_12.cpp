@@ -498,7 +498,7 @@ static_assert(rows_belong_to_level(rows, 12));
 constexpr CellTitles cell_titles = {
     "Quadrate und Würfel zählen",
     "Knobeln, Würfel, Glücksrad",
-    "Sachaufgaben und Zahlenreihen",
+    "Sachaufgaben, Zahlenreihen",
 };
 static_assert(titles_are_given(rows, cell_titles));
 

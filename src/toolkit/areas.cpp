@@ -101,6 +101,18 @@ void AreaWidget::paintEvent(QPaintEvent* event) {
 std::vector<std::unique_ptr<Area>> areas;  // index: area id − 1
 Area* current_area = nullptr;
 
+// The one area set aside: what its picture, its kept rows, its font and the pen were.
+struct AreaAside {
+    Area* record = nullptr;
+    QImage picture;
+    long kept_top = 0;
+    long kept_bottom = 0;
+    int font_id = 0;
+    int pen_at_x = 0;
+    int pen_at_y = 0;
+};
+AreaAside aside;
+
 // The drawing target; its storage is in pixel_target, and target_area is the area it belongs
 // to (null for an image buffer, which is never shown).
 QImage* target = nullptr;
@@ -132,6 +144,7 @@ void ensure_widget(Area& record) {
 // Whatever is drawn is shown only by show_area: the rows drawn on meanwhile have kept what the
 // screen shows of them, so now the screen takes them from the picture.
 void show_record(Area& record) {
+    if (&record == aside.record) return;   // the screen keeps what it showed
     ensure_widget(record);
     const long top = std::max(record.kept_top, 0L);
     const long bottom = std::min(record.kept_bottom, static_cast<long>(record.picture.height()));
@@ -285,6 +298,29 @@ void show_current_area() {
     if (current_area) show_record(*current_area);
 }
 
+// Rows drawn on meanwhile keep what the screen shows of them, as ever, so the screen stays right
+// whenever it is painted; putting the picture and the kept range back leaves the area as it was.
+void set_area_aside(const DisplayArea& area) {
+    Area* record = find_area(area);
+    if (!record || aside.record) return;
+    aside = {record, record->picture.copy(), record->kept_top, record->kept_bottom, record->font_id,
+             pen_x, pen_y};
+}
+
+void bring_area_back(const DisplayArea& area) {
+    Area* record = find_area(area);
+    if (!record || record != aside.record) return;
+    if (record->picture.size() == aside.picture.size() && record->picture.format() == aside.picture.format())
+        std::memcpy(record->picture.bits(), aside.picture.constBits(), static_cast<size_t>(aside.picture.sizeInBytes()));
+    record->kept_top = aside.kept_top;
+    record->kept_bottom = aside.kept_bottom;
+    record->font_id = aside.font_id;
+    pen_x = aside.pen_at_x;
+    pen_y = aside.pen_at_y;
+    aside = {};
+    if (target_area == record) set_drawing_target(&record->picture);
+}
+
 void clear_area(int colour) {
     if (!target || target->isNull()) return;
     keep_shown_rows(0, pixel_target.height);
@@ -391,6 +427,7 @@ bool save_area_png(const DisplayArea& area, const char* path) {
 }
 
 void reset_drawing() {
+    aside = {};
     set_drawing_target(nullptr);
     for (const std::unique_ptr<Area>& record : areas) delete record->widget.data();
     areas.clear();

@@ -170,6 +170,7 @@ void request_close() {
 
 bool is_running() { return !closing; }
 int click_code() { return click_event; }
+int move_code() { return move_event; }
 int mouse_x() { return pointer_x; }
 int mouse_y() { return pointer_y; }
 

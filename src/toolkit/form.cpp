@@ -16,6 +16,7 @@
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,9 +53,29 @@ struct FormControl {
     std::string name;
     ControlKind kind;
     QWidget* widget;                  // a child of the window surface
+    TooltipText tooltip = nullptr;    // asked for the tooltip's text; null: none
 };
 
 std::vector<FormControl> controls;    // Control.id is the index + 1
+
+// Just before Qt shows a control's tooltip (the help event reaches the control itself or
+// passes up from a part of it, such as an up-down control's text field), the text is asked
+// for anew.
+class TooltipFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        for (const FormControl& control : controls)
+            if (control.widget == target && control.tooltip != nullptr) {
+                const char* text = control.tooltip();
+                control.widget->setToolTip(QString::fromUtf8(text ? text : ""));
+            }
+        return false;
+    }
+};
 
 struct Cursor {
     int x = first_line_x;
@@ -303,6 +324,16 @@ bool event_is(int code, const char* name) {
 QWidget* control_widget(const char* name) {
     const FormControl* control = control_named(name);
     return control ? control->widget : nullptr;
+}
+
+void set_tooltip(const char* name, TooltipText text) {
+    const int index = control_index(name);
+    if (index < 0) return;
+    FormControl& control = controls[static_cast<size_t>(index)];
+    if (control.tooltip == nullptr && text != nullptr)
+        control.widget->installEventFilter(new TooltipFilter(control.widget));
+    control.tooltip = text;
+    if (text == nullptr) control.widget->setToolTip(QString());
 }
 
 QPlainTextEdit* terminal_widget(const char* name) {

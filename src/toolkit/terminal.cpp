@@ -4,7 +4,9 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <climits>
 
@@ -18,6 +20,8 @@ std::string transcript_text;
 constexpr size_t max_since_mark = 1 << 16;  // bytes; what comes after is dropped
 std::string since_mark;               // printed since mark_terminal_printing
 int console_id = 0;                   // the attached terminal; 0: the form's first terminal
+bool holding = false;                 // print_to keeps its text in held
+std::string held;
 bool reading = false;                 // read_number waits for its line
 std::string line;                     // the line being read (Latin-1)
 bool line_done = false;               // ENTER was typed
@@ -118,8 +122,28 @@ void print_to(const char* name, const char* format, ...) {
     std::string text = format_text(format, args);
     va_end(args);
     std::erase(text, '\r');
+    if (holding) {
+        held += text;
+        return;
+    }
     keep_transcript(text);
     append(terminal_widget(name), QString::fromUtf8(text.c_str()));
+}
+
+void fresh_line(const char* name) {
+    QPlainTextEdit* terminal = terminal_widget(name);
+    if (!terminal || terminal->document()->lastBlock().text().trimmed().isEmpty()) return;
+    print_to(name, "\n");
+}
+
+void hold_printing() {
+    holding = true;
+    held.clear();
+}
+
+const char* release_printing() {
+    holding = false;
+    return held.c_str();
 }
 
 void attach_console(Control terminal) { console_id = terminal.id; }
@@ -158,6 +182,8 @@ const std::string& printed_since_mark() { return since_mark; }
 void reset_terminal() {
     transcript_text.clear();
     since_mark.clear();
+    holding = false;
+    held.clear();
     console_id = 0;
     reading = false;
     line.clear();

@@ -5,10 +5,15 @@
 #include "toolkit/internal.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <cstdlib>
 
@@ -51,6 +56,13 @@ std::string terminal_text(const char* name) {
     return terminal ? terminal->toPlainText().toStdString() : std::string();
 }
 
+bool fits_terminal_line(const char* name, const std::string& text) {
+    const QPlainTextEdit* terminal = terminal_widget(name);
+    if (!terminal) return false;
+    const int room = terminal->viewport()->width() - 2 * static_cast<int>(terminal->document()->documentMargin());
+    return QFontMetrics(terminal->font()).horizontalAdvance(QString::fromStdString(text)) <= room;
+}
+
 std::string window_title() { return current_window_title(); }
 int window_width() { return window_surface() ? window_surface()->width() : 0; }
 int window_height() { return window_surface() ? window_surface()->height() : 0; }
@@ -73,5 +85,25 @@ std::string control_text(const char* name) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text().toStdString();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
     if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) return spin->text().toStdString();
+    return {};
+}
+
+std::string shown_tooltip(const char* name) {
+    QWidget* widget = control_widget(name);
+    if (!widget) return {};
+    const QPoint point(widget->width() / 2, widget->height() / 2);
+    QWidget* part = widget->childAt(point);
+    QWidget* receiver = part ? part : widget;
+    const QPoint at = receiver->mapFrom(widget, point);
+    QHelpEvent help(QEvent::ToolTip, at, receiver->mapToGlobal(at));
+    QApplication::sendEvent(receiver, &help);
+    // Qt shows the tooltip of the first widget from the part up to the control that has one.
+    for (const QWidget* at = receiver; at != nullptr; at = at == widget ? nullptr : at->parentWidget()) {
+        const QString tip = at->toolTip();
+        if (tip.isEmpty()) continue;
+        const bool shown = QToolTip::isVisible() && QToolTip::text() == tip;
+        QToolTip::hideText();
+        return (shown ? "" : "(not shown) ") + tip.toStdString();
+    }
     return {};
 }

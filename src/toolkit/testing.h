@@ -45,6 +45,8 @@ int scripted_random_left();
 std::string transcript();              // everything print_to wrote, all terminals
 void clear_transcript();
 std::string terminal_text(const char* name);   // what the terminal widget holds now
+// The text stands in one line of the terminal, in its font, without wrapping.
+bool fits_terminal_line(const char* name, const std::string& text);
 std::vector<std::string> sound_log();  // every play_sound path, in order
 void clear_sound_log();
 // Every utterance begun (its words, F2's repeats too), and speech_stop_entry wherever one that
@@ -86,6 +88,10 @@ bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h);
 // Geometry of a control in window coordinates (false when there is no such control).
 bool control_rect(const char* name, int& x, int& y, int& w, int& h);
 std::string control_text(const char* name);      // label of a button, caption of a label
+// The tooltip Qt shows when the pointer rests on the middle of the control (the help event sent
+// to the part of it that lies there), then hidden again; "" when it has none, and the text after
+// "(not shown) " when it has one that Qt did not show.
+std::string shown_tooltip(const char* name);
 int pending_events();                  // codes waiting in the ring
 int live_timers();                     // repeat timers that exist now, running or not
 int picture_reader_records();          // records behind the picture readers, free ones included

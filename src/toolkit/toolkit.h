@@ -40,6 +40,18 @@ bool event_is(int code, const char* name);
 
 // Appends printf-formatted text to the terminal called name (the terminal keeps 1000 lines).
 void print_to(const char* name, const char* format, ...) PRINTF_LIKE(2, 3);
+// Starts a new line in the terminal unless its last line holds nothing but blanks.
+void fresh_line(const char* name);
+// While printing is held, print_to keeps its text aside instead of putting it into a terminal
+// (or the transcript): a task made only to be looked at prints nothing. release_printing ends
+// the hold and gives what was printed meanwhile (valid until the next hold).
+void hold_printing();
+const char* release_printing();
+
+// The text a control shows when the pointer rests on it, asked for each time it is about to be
+// shown, so that it follows the values of the controls; null for none.
+using TooltipText = const char* (*)();
+void set_tooltip(const char* name, TooltipText text);
 
 // Typed lines come from this terminal. read_number shows the prompt, waits for a line ended by
 // ENTER (at most 255 characters, backspace edits) and returns its integer (blanks, sign,
@@ -54,6 +66,7 @@ constexpr int key_escape = 27;
 int next_event();                      // waits for the next code; 0 once the program is closing
 bool is_running();                     // false once the program is closing
 int click_code();                      // the code a left press into the window posts
+int move_code();                       // the code the pointer posts when it moves in the window
 int mouse_x();                         // pointer position in window coordinates
 int mouse_y();
 
@@ -107,6 +120,11 @@ void select_area(const DisplayArea& area);
 void show_area(const DisplayArea& area);
 void show_current_area();
 void clear_area(int colour);
+// Drawing into the area goes on as ever, but the screen keeps what it shows until
+// bring_area_back puts the area's picture, font and pen back as they were: a task made only to
+// be looked at leaves no trace. One area at a time.
+void set_area_aside(const DisplayArea& area);
+void bring_area_back(const DisplayArea& area);
 inline void set_pixel(int x, int y, int colour);   // outside the target: ignored
 inline int get_pixel(int x, int y);                 // outside the target: -1
 void draw_line(int x1, int y1, int x2, int y2, int colour);  // both end points; pen to x2, y2

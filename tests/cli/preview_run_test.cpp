@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "tasks/tasks.h"
 #include "shell/shell.h"
+#include "support/first_task.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 
@@ -59,36 +60,6 @@ std::vector<double> json_row(const std::string& json, const std::string& key) {
 template <typename Value>
 std::vector<double> row_of(const Value* row) {
     return std::vector<double>(row + 1, row + 1 + game.box_count);
-}
-
-// ---- the run's first task, made in this program with the same draws
-
-// The text the run printed for its first task: after the run's opening lines, up to its pick.
-std::string first_task_of_a_run(int id, const std::vector<int>& draws) {
-    testing_reset();
-    reset_game();
-    fill_picture_plane_tables();
-    open_areas();
-    set_main_area_geometry();
-    fill_task_tables();
-    fill_seconds_per_task();
-    game.level = id / 1000;
-    game.difficulty = id / 100 % 10;
-    game.task_count = 1;
-    game.sound_on = -1;
-    // The run chooses its task type first: value n − 1 chooses task number n.
-    std::vector<int> values = {id % 100 - 1};
-    values.insert(values.end(), draws.begin(), draws.end());
-    script_random(values);
-    std::string said_before_pick;
-    set_idle_hook([&] {
-        if (said_before_pick.empty()) said_before_pick = transcript();
-        post_key(key_escape);
-    });
-    run_training();
-    set_idle_hook(nullptr);
-    const std::string opening = "\n\n\n\n \n \n  ";
-    return said_before_pick.substr(said_before_pick.find(opening) + opening.size());
 }
 
 std::string joined(const std::vector<int>& values) {

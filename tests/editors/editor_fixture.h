@@ -31,5 +31,14 @@ inline void play_steps(std::vector<Step> steps) {
     EXPECT_EQ(next, steps.size()) << "the program closed before every step ran";
 }
 
+// Opens the task-selection editor with these settings in the controls.
+inline Step open_editor(int level, int difficulty) {
+    return [=] {
+        set_control_value("udStufe", level);
+        set_control_value("udSchwierigkeit", difficulty);
+        post_control("btEdit");
+    };
+}
+
 // A fresh game in a temporary working folder, as the media tests have it.
 class EditorTest : public MediaTest {};

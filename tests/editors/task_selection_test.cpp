@@ -12,15 +12,6 @@ const int light_yellow = rgb(255, 255, 95);
 
 class TaskSelectionTest : public EditorTest {};
 
-// Opens the editor with these settings in the controls.
-Step open_editor(int level, int difficulty) {
-    return [=] {
-        set_control_value("udStufe", level);
-        set_control_value("udSchwierigkeit", difficulty);
-        post_control("btEdit");
-    };
-}
-
 // A click at main-area coordinates.
 void click_main(int x, int y) { post_click(game.main_area_x + x, game.main_area_y + y); }
 void click_box(int j) { click_main(box_left(j) + box_width / 2, box_top + box_height / 2); }

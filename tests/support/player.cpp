@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <gtest/gtest.h>
+#include "tasks/catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -171,4 +172,9 @@ void play_session(PlayerSession& session) {
     });
     game_main();
     set_idle_hook(nullptr);
+}
+
+std::string waiting_hint(int level, int difficulty) {
+    return " Level " + std::to_string(level) + ", Stufe " + std::to_string(difficulty) + ": " +
+           cell_title(level, difficulty) + " — wähle und drücke START!";
 }

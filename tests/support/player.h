@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 enum class Answer { right, wrong, escape };
@@ -38,3 +39,7 @@ void reset_game();
 
 // Installs the player as the idle hook and runs game_main to its end.
 void play_session(PlayerSession& session);
+
+// What the terminal says after a run and at start while the main screen waits, for the level and
+// difficulty the controls show, with the catalogue's own title of that cell.
+std::string waiting_hint(int level, int difficulty);

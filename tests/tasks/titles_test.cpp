@@ -71,8 +71,8 @@ TEST(Titles, TheTitlesStandBesideTheirRows) {
     EXPECT_STREQ(task_type_title(12321), "Zahl ausdenken: mal und minus");
     EXPECT_STREQ(cell_title(1, 1), "Plus bis 10 mit Plättchen");
     EXPECT_STREQ(cell_title(7, 2), "Zwei fehlende Zahlen");
-    EXPECT_STREQ(cell_title(11, 2), "Körper: Ecken, Kanten, Flächen");
-    EXPECT_STREQ(cell_title(12, 3), "Sachaufgaben und Zahlenreihen");
+    EXPECT_STREQ(cell_title(11, 2), "Ecken, Kanten, Flächen");
+    EXPECT_STREQ(cell_title(12, 3), "Sachaufgaben, Zahlenreihen");
 }
 
 TEST(Titles, NoneOutsideTheCatalogue) {

@@ -1,0 +1,57 @@
+// Where the titles of the catalogue meet the player: the tooltips of the Level and Stufe
+// controls, the hint the terminal shows while the main screen waits, and the examples the
+// task-selection editor shows for the type under the pointer.
+#include <string>
+
+#include "editors/editors.h"
+#include "run/run.h"
+#include "shell/shell.h"
+#include "state/game_state.h"
+#include "tasks/catalogue.h"
+
+namespace {
+
+std::string level_tooltip_text;       // the tooltips' texts live until they are asked again
+std::string stufe_tooltip_text;
+
+int shown_level() { return control_value("udStufe"); }
+int shown_difficulty() { return control_value("udSchwierigkeit"); }
+
+// The three difficulties of the level the control shows.
+const char* level_tooltip() {
+    const int level = shown_level();
+    level_tooltip_text = "Level " + std::to_string(level);
+    for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
+        level_tooltip_text += "\nStufe " + std::to_string(difficulty) + ": " + cell_title(level, difficulty);
+    return level_tooltip_text.c_str();
+}
+
+// The level and difficulty the two controls show.
+const char* stufe_tooltip() {
+    stufe_tooltip_text = "Level " + std::to_string(shown_level()) + ", Stufe " +
+                         std::to_string(shown_difficulty()) + ": " +
+                         cell_title(shown_level(), shown_difficulty());
+    return stufe_tooltip_text.c_str();
+}
+
+// A fresh example each time the pointer comes to a box.
+std::string example_for_editor(int task_id) {
+    const unsigned seed = static_cast<unsigned>(game_rand()) << 15 | static_cast<unsigned>(game_rand());
+    return example_question(task_id, seed);
+}
+
+}  // namespace
+
+void show_titles() {
+    set_tooltip("udStufe", level_tooltip);
+    set_tooltip("udSchwierigkeit", stufe_tooltip);
+    show_examples_with(example_for_editor);
+}
+
+// In the line the terminal ends with when it holds only blanks (after a run, the line below
+// "neu starten ?"), so that the lines above it stay in view.
+void print_waiting_hint() {
+    fresh_line("term");
+    print_to("term", " Level %d, Stufe %d: %s — wähle und drücke START!", shown_level(), shown_difficulty(),
+             cell_title(shown_level(), shown_difficulty()));
+}
