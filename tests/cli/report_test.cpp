@@ -262,6 +262,21 @@ TEST_F(Report, ItsChartsAreDrawnOnThePage) {
     EXPECT_GT(levels.drawn, levels.series + 200);
 }
 
+// A program without its chart module beside it still writes the report, and says why the
+// charts' room is empty.
+TEST_F(Report, WithoutTheChartModuleTheReportSaysTheChartsAreMissing) {
+    const fs::path alone = home / "alone";
+    fs::create_directories(alone);
+    fs::copy_file(program_path(), alone / "zifflor");
+    const std::string pdf = out("no_charts.pdf");
+    const Outcome run = run_command("env XDG_DATA_HOME='" + home.string() + "' '" + (alone / "zifflor").string() +
+                                    "' --bericht --spieler Anna --pdf '" + pdf + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string first = tidy(page_texts(pdf).at(0));
+    EXPECT_NE(first.find("Die Diagramme fehlen"), std::string::npos) << first;
+    EXPECT_NE(first.find("3 Durchgänge, 25 Aufgaben"), std::string::npos);
+}
+
 TEST_F(Report, AMalformedCommandLineEndsWithExitCodeTwo) {
     const std::string pdf = out("never.pdf");
     const std::string cases[] = {
