@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "state/palette.h"
 
 namespace {
 
@@ -6,9 +7,9 @@ using namespace task_selection_geometry;
 
 constexpr int black = 0;
 constexpr int white = 0xffffff;
-const int yellow = rgb(255, 255, 0);
-const int grey = rgb(95, 95, 95);
-const int light_yellow = rgb(255, 255, 95);
+const int yellow = palette::yellow;
+const int grey = palette::switched_off_grey;
+const int light_yellow = palette::switched_on_yellow;
 
 class TaskSelectionTest : public EditorTest {};
 

@@ -80,8 +80,8 @@ TEST_F(StatusTest, GradeRisesThroughAFaultlessRun) {
     EXPECT_EQ(game.right_count, 12);
     EXPECT_EQ(game.wrong_count, 0);
     EXPECT_EQ(game.task_no, 13);
-    EXPECT_EQ(area_pixel(game.progress_area, 314, 12), rgb(0, 0, 255));
-    EXPECT_EQ(area_pixel(game.right_area, 195, 12), rgb(100, 255, 100));
+    EXPECT_EQ(area_pixel(game.progress_area, 314, 12), palette::blue);
+    EXPECT_EQ(area_pixel(game.right_area, 195, 12), palette::right_bar_green);
     EXPECT_EQ(area_pixel(game.wrong_area, 0, 12), rgb(240, 240, 255));
 }
 
@@ -128,8 +128,8 @@ TEST_F(StatusTest, OneWrongAnswerEndsWithTwoPlus) {
     EXPECT_EQ(game.wrong_count, 1);
     EXPECT_EQ(game.right_count, 11);
     // 1 · 196 / 12 = 16.33: sixteen columns
-    EXPECT_EQ(area_pixel(game.wrong_area, 15, 12), rgb(255, 100, 0));
-    EXPECT_NE(area_pixel(game.wrong_area, 16, 12), rgb(255, 100, 0));
+    EXPECT_EQ(area_pixel(game.wrong_area, 15, 12), palette::wrong_bar_orange);
+    EXPECT_NE(area_pixel(game.wrong_area, 16, 12), palette::wrong_bar_orange);
 }
 
 TEST_F(StatusTest, ShortRunsDrawNoGrade) {
@@ -143,7 +143,7 @@ TEST_F(StatusTest, EscapeCountsAsRight) {
     PlayerSession session = session_of(3, {}, Answer::escape);
     session.before_pick = [&] { right_bar.push_back(area_pixel(game.right_area, 64, 22)); };
     play_session(session);
-    const int green = rgb(100, 255, 100);
+    const int green = palette::right_bar_green;
     EXPECT_EQ(right_bar, (std::vector<int>{rgb(240, 240, 255), green, green}));
     EXPECT_EQ(area_pixel(game.right_area, 195, 12), green);
     EXPECT_EQ(game.right_count, 3);
@@ -171,12 +171,12 @@ TEST_F(StatusTest, TimeBarGrowsThenTurnsRed) {
     play_session(session);
     ASSERT_EQ(bar_end.size(), 4u);
     // 15 of 20 seconds: 147 columns
-    EXPECT_EQ(bar_end[2], rgb(0, 100, 0));
-    EXPECT_NE(bar_end[3], rgb(0, 100, 0));
+    EXPECT_EQ(bar_end[2], palette::time_bar_green);
+    EXPECT_NE(bar_end[3], palette::time_bar_green);
     // 30 of 20 seconds: the banner, and the run went on
     EXPECT_EQ(game.elapsed_seconds, 0);    // reset after the run
-    EXPECT_EQ(area_pixel(game.time_area, 0, 0), rgb(200, 0, 0));
-    EXPECT_EQ(area_pixel(game.time_area, 195, 23), rgb(200, 0, 0));
+    EXPECT_EQ(area_pixel(game.time_area, 0, 0), palette::time_over_red);
+    EXPECT_EQ(area_pixel(game.time_area, 195, 23), palette::time_over_red);
     const Pixels banner = pixels_of(game.time_area, 196, 24);
     EXPECT_NE(std::find(banner.begin(), banner.end(), 0), banner.end());
     EXPECT_EQ(game.task_no, 3);
