@@ -215,6 +215,14 @@ int run_report_command(const ReportLine& line, int argc, char** argv) {
                      unreadable_reason(state));
         return exit_failed;
     }
+    // A report written over the journal itself would lose it.
+    for (const char* target : {line.csv_path, line.pdf_path}) {
+        std::error_code unknown;
+        if (target != nullptr && std::filesystem::equivalent(target, path, unknown)) {
+            std::fprintf(stderr, "zifflor: %s ist das Tagebuch selbst und wird nicht überschrieben\n", target);
+            return exit_failed;
+        }
+    }
     bool written = true;
     if (line.csv_path != nullptr) written = write_csv(line, records) && written;
     if (line.pdf_path != nullptr) written = write_pdf(line, records, argc, argv) && written;

@@ -340,4 +340,14 @@ TEST_F(Report, AFileThatCannotBeWrittenEndsWithExitCodeOneAndLeavesTheOlderFile)
     sqlite3_close(reader);
 }
 
+TEST_F(Report, TheJournalItselfIsNeverTheReportsFile) {
+    const std::string before = read_whole(journal().string());
+    for (const char* option : {"--pdf", "--csv"}) {
+        const Outcome run = report(std::string("--spieler Anna ") + option + " '" + journal().string() + "'");
+        EXPECT_EQ(run.exit_code, 1) << option;
+        EXPECT_NE(run.err.find("ist das Tagebuch selbst"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(read_whole(journal().string()) == before);
+}
+
 }  // namespace
