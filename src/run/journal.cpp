@@ -152,12 +152,13 @@ void journal_run_ends() {
         return;
     }
     RunTotals& totals = journal.totals;
-    if (!is_running())
-        totals.ended = "abgebrochen";
-    else if (run_is_champion())
+    // A run played to its end counts as such, also when the window closes during its last cue.
+    if (run_is_champion())
         totals.ended = "champion";
     else if (run_completed())
         totals.ended = "geschafft";
+    else if (!is_running())
+        totals.ended = "abgebrochen";
     else if (game.reachable_ratio <= 0.5)
         totals.ended = "game over";
     else

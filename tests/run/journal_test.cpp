@@ -227,6 +227,21 @@ TEST_F(JournalTest, ClosingWhileAWrongAnswerIsShownKeepsIt) {
     EXPECT_EQ(rows[1].result, "falsch");
 }
 
+// Closed during the wait after the last task's wrong answer: every task was played.
+TEST_F(JournalTest, ARunClosedAfterItsLastAnswerCountsAsPlayedToItsEnd) {
+    PlayerSession session;
+    session.task_count = 3;
+    session.answers = {Answer::right, Answer::right, Answer::wrong};
+    set_wait_hook([](double seconds) {
+        if (seconds == 4) close_program();
+    });
+    play("Anna", session);
+    set_wait_hook(nullptr);
+    ASSERT_EQ(runs().size(), 1u);
+    EXPECT_EQ(runs()[0].tasks, 3);
+    EXPECT_EQ(runs()[0].ended, "geschafft");
+}
+
 TEST_F(JournalTest, ANameWithQuotesAndSqlIsStoredAsItStands) {
     const char* name = "Bob'); DROP TABLE players;-- \"Ä\"";
     ASSERT_TRUE(valid_player_name(name));
