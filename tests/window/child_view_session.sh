@@ -71,9 +71,10 @@ for k in 1 2 3 4 5 6 7 8 9 10 11 12; do
 done
 sleep 0.5
 keep "run_end_$tag.png"
-# " LSG = …", "", " neu starten ? ", and the line the next text goes on.
+# " LSG = …", "", " neu starten ? ", and below it the hint what to do next, on the line the
+# next text goes on.
 lines=$(text_lines "run_end_$tag.png")
-[ "$lines" = "1 3" ] || fail "at the end of the run terminal lines '$lines' hold text, not 1 3"
+[ "$lines" = "1 3 4" ] || fail "at the end of the run terminal lines '$lines' hold text, not 1 3 4"
 
 ende
 wait_for_end 2 "ENDE"
