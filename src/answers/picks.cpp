@@ -56,6 +56,7 @@ bool in_band(int y, int top, int bottom) {
 
 // Counts the answer and, when asked to, plays its cue; true when it was right.
 bool count_answer(bool right, bool with_cue) {
+    stop_speaking();
     if (right) {
         game.right_count += 1;
         if (with_cue) cue_right();
@@ -141,6 +142,7 @@ bool click_two_rows(int task, int x, int y) {
     } else {
         return false;
     }
+    stop_speaking();
     show_current_area();
     return true;
 }

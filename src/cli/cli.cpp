@@ -86,7 +86,7 @@ struct CommandLine {
     const char* data_folder = nullptr;
     bool preview = false;
     int preview_id = 0;
-    bool preview_options = false;     // --random, --task-no or --png given
+    bool preview_options = false;     // --random, --task-no, --png or --speak given
     std::vector<int> random_values;
     int task_no = 1;
     const char* png_path = nullptr;
@@ -94,6 +94,8 @@ struct CommandLine {
     ReportLine report;                // --bericht and its files
     bool report_options = false;      // --pdf, --csv or --seit given
     bool catalogue = false;
+    const char* speak_path = nullptr;  // --speak: the spoken question as a WAV file
+    bool read_aloud = false;          // --vorlesen: the game starts with Vorlesen on
     std::string error;                // the one line printed for a malformed command line
 };
 
@@ -175,6 +177,17 @@ bool take_since(CommandLine& line, const char* date) {
     return valid_calendar_date(date);
 }
 
+bool take_speak(CommandLine& line, const char* path) {
+    line.preview_options = true;
+    line.speak_path = path;
+    return *path != '\0';
+}
+
+bool take_read_aloud(CommandLine& line, const char*) {
+    line.read_aloud = true;
+    return true;
+}
+
 struct Option {
     const char* name;
     const char* value_name;           // how --help names its value; null: the option takes none
@@ -195,6 +208,8 @@ constexpr Option options[] = {
     {"--csv", "DATEI", take_report_csv, "jede bewertete Aufgabe als CSV-Tabelle"},
     {"--seit", "JJJJ-MM-TT", take_since, "nur Aufgaben von diesem Tag an"},
     {"--catalogue", nullptr, take_catalogue, "listet alle Level und Stufen mit Titeln und je einem Beispiel als JSON"},
+    {"--speak", "DATEI", take_speak, "speichert die vorgelesene Aufgabe als WAV-Datei"},
+    {"--vorlesen", nullptr, take_read_aloud, "startet mit VORLESEN AN: jede Aufgabe wird vorgelesen"},
     {"--version", nullptr, take_version, "zeigt die Version"},
     {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
@@ -232,7 +247,7 @@ CommandLine parse_command_line(int argc, char** argv) {
         }
     }
     if (line.error.empty() && line.preview_options && !line.preview)
-        line.error = "--random, --task-no und --png gehören zu --preview";
+        line.error = "--random, --task-no, --png und --speak gehören zu --preview";
     if (line.error.empty()) line.error = report_line_error(line);
     const bool with_others = line.preview || line.preview_options || line.player != nullptr ||
                              line.report.wanted || line.report_options;
@@ -244,8 +259,8 @@ CommandLine parse_command_line(int argc, char** argv) {
 void print_help() {
     std::fputs("ZIFFLOR-MATHE-1-4, ein Mathe-Übungsspiel für die Klassen 1 bis 4\n"
                "\n"
-               "Aufruf: zifflor [--data ORDNER]\n"
-               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI]\n"
+               "Aufruf: zifflor [--data ORDNER] [--vorlesen]\n"
+               "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI] [--speak DATEI]\n"
                "        zifflor --spieler NAME [--data ORDNER]\n"
                "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n"
                "        zifflor --catalogue\n",
@@ -258,7 +273,8 @@ void print_help() {
     }
     std::fputs(worksheet_options, stdout);
     std::fputs("\n"
-               "Im Spiel schaltet F11 zwischen Fenster und Vollbild um.\n"
+               "Im Spiel schaltet F11 zwischen Fenster und Vollbild um; bei VORLESEN AN liest F2\n"
+               "die Aufgabe noch einmal vor.\n"
                "Ist der Datenordner schreibgeschützt (ein installiertes Spiel), nimmt das Spiel\n"
                "eigene Bilder und Töne zuerst aus ~/.local/share/zifflor/ (gleiche Ordner und\n"
                "Namen) und speichert dort die OPTIONEN.\n"
@@ -366,21 +382,37 @@ void prepare_run_and_task(const CommandLine& line) {
     begin_task_of_type(line.preview_id, line.task_no);
 }
 
+// False, with the message, when a file asked for could not be written.
+bool written_or_said(bool written, const char* path) {
+    if (!written) std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", path);
+    return written;
+}
+
 int run_preview(const CommandLine& line, int argc, char** argv) {
     start_headless(argc, argv);
     prepare_program(line.preview_id);
     prepare_run_and_task(line);
     clear_terminal_transcript();
     prepare_task();
-    std::fputs(task_json(terminal_transcript()).c_str(), stdout);
+    const std::string question = terminal_transcript();
+    std::fputs(task_json(question.c_str()).c_str(), stdout);
     std::fflush(stdout);
     int code = exit_ok;
-    if (line.png_path != nullptr && !save_area_png(game.main_area, line.png_path)) {
-        std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.png_path);
+    if (line.png_path != nullptr && !written_or_said(save_area_png(game.main_area, line.png_path), line.png_path))
         code = exit_failed;
-    }
+    if (line.speak_path != nullptr &&
+        !written_or_said(write_speech_wav(spoken_german(question).c_str(), line.speak_path), line.speak_path))
+        code = exit_failed;
     stop_headless();
     return code;
+}
+
+// path made absolute, kept in storage; unchanged when it is null or cannot be.
+void make_absolute(const char*& path, std::string& storage) {
+    if (path == nullptr) return;
+    std::error_code ignored;
+    storage = std::filesystem::absolute(path, ignored).string();
+    if (!storage.empty()) path = storage.c_str();
 }
 
 }  // namespace
@@ -405,13 +437,11 @@ int handle_command_line(int argc, char** argv) {
     // Report files go where the caller meant them: made before the data folder is entered.
     if (line.report.wanted) return run_report_command(line.report, argc, argv);
     if (line.catalogue) return run_catalogue(argc, argv);
-    // The PNG goes where the caller meant it, also once the data folder is the working folder.
+    // The files go where the caller meant them, also once the data folder is the working folder.
     std::string png_path;
-    if (line.png_path != nullptr) {
-        std::error_code ignored;
-        png_path = std::filesystem::absolute(line.png_path, ignored).string();
-        if (!png_path.empty()) line.png_path = png_path.c_str();
-    }
+    std::string speak_path;
+    make_absolute(line.png_path, png_path);
+    make_absolute(line.speak_path, speak_path);
     const char* program_path = argc > 0 ? argv[0] : "zifflor";
     if (!enter_data_folder(line.data_folder, program_path) && line.data_folder != nullptr) {
         std::fprintf(stderr, "zifflor: den Datenordner %s gibt es nicht\n", line.data_folder);
@@ -419,5 +449,6 @@ int handle_command_line(int argc, char** argv) {
     }
     if (line.preview) return run_preview(line, argc, argv);
     keep_journal_for(line.player);
+    if (line.read_aloud) game.read_aloud = 1;
     return -1;
 }

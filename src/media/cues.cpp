@@ -97,5 +97,6 @@ void show_sound_indicator() {
 
 void toggle_sound() {
     game.sound_on = -game.sound_on;
+    if (game.sound_on != 1) speak("");   // TON off silences the voice too
     show_sound_indicator();
 }

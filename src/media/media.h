@@ -26,6 +26,13 @@ void choose_cue_variants();
 void toggle_sound();
 void show_sound_indicator();         // "AN" or "AUS" by sound_on
 
+// ---- Vorlesen
+void show_read_aloud_switch();       // "VORLESEN  AN" or "VORLESEN AUS" by read_aloud
+void toggle_read_aloud();
+bool read_aloud_switch_at(int x, int y);   // window coordinates
+// Speaks the printed question as German words while Vorlesen and TON are on; else nothing.
+void read_question_aloud(const char* printed);
+
 // ---- cues
 void cue_greeting();
 void cue_long_run();

@@ -1,5 +1,6 @@
 // The training run: task after task of the chosen level and difficulty, until the run is
 // complete, the selection offers nothing, or too many answers were wrong.
+#include "media/media.h"
 #include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -56,6 +57,7 @@ bool run_one_task() {
     journal_question_begins();
     prepare_task();
     journal_question_printed();
+    read_question_aloud(printed_since_mark().c_str());
     const int right_before = game.right_count;
     const int wrong_before = game.wrong_count;
     answer_task();

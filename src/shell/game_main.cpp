@@ -70,6 +70,11 @@ void start_up() {
     game.right_count = 0;
     game.wrong_count = 0;
     show_sound_indicator();
+    // The Vorlesen switch, off unless the command line asked for it.
+    if (game.read_aloud != 1) game.read_aloud = -1;
+    open_area_place(read_aloud_place);
+    show_read_aloud_switch();
+    if (game.read_aloud == 1) prepare_speech();
     // The variant counts (every count 1 without the file), the task tables.
     load_sound_parameters();
     fill_task_tables();
@@ -105,6 +110,7 @@ void show_klasse() {
 // Each returns true when the main loop ends.
 
 bool on_end() {
+    stop_speaking();
     if (game.sound_on == 1) cue_farewell();
     return true;
 }
@@ -166,8 +172,13 @@ constexpr ControlEvent control_events[] = {
     {"btStart", on_start},
 };
 
-// True when the event ends the main loop; events from nowhere else are ignored.
+// True when the event ends the main loop. A click on the Vorlesen switch turns it; events from
+// nowhere else are ignored.
 bool handle_event(int code) {
+    if (code == click_code() && read_aloud_switch_at(mouse_x(), mouse_y())) {
+        toggle_read_aloud();
+        return false;
+    }
     for (const ControlEvent& event : control_events)
         if (event_is(code, event.control)) return event.handle();
     return false;

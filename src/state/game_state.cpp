@@ -45,6 +45,8 @@ void fill_picture_plane_tables() {
     attach_planes(game.avatar_planes);
 }
 
+const AreaPlace read_aloud_place = {&GameState::read_aloud_area, "read_aloud_area", 620, 30, 110, 23, "white"};
+
 const AreaPlace area_places[9] = {
     {&GameState::main_area, "main_area", 10, 180, 1280, 720, "white"},
     {&GameState::progress_area, "progress_area", 830, 7, 315, 24, "white"},

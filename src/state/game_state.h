@@ -46,6 +46,7 @@ struct GameState {
     int task_count;                   // 1..24, tasks in one run
     int klasse;                       // 1..4, school year derived from level at START
     int sound_on;                     // 1 on, -1 off
+    int read_aloud;                   // 1: Vorlesen, every question spoken; -1 off (--vorlesen: 1 at start)
 
     // ---- fixed tables, filled at start-up
     int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist
@@ -127,6 +128,7 @@ struct GameState {
     DisplayArea main_area;            // 1280 × 720 at (10, 180): figures, panel, pictures
     DisplayArea progress_area;
     DisplayArea sound_area;
+    DisplayArea read_aloud_area;      // the Vorlesen switch below TON
     DisplayArea avatar_area;
     DisplayArea time_area;
     DisplayArea right_area;
@@ -154,6 +156,8 @@ struct AreaPlace {
     const char* background;           // a key-list colour
 };
 extern const AreaPlace area_places[9];
+// The Vorlesen switch, opened after the nine, below TON and its indicator.
+extern const AreaPlace read_aloud_place;
 
 // The fixed tables, filled at start-up (and by tests and the preview).
 void fill_seconds_per_task();

@@ -90,6 +90,27 @@ TEST_F(CommandLine, PreviewPictureIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
 }
 
+// The spoken question as a WAV file: complete, its speech as long as its words want, written
+// whole or not at all like the picture.
+TEST_F(CommandLine, PreviewSpeaksTheQuestionIntoAWavFileWholeOrNotAtAll) {
+    const std::string wav = ::testing::TempDir() + "zifflor_cli_spoken.wav";
+    std::remove(wav.c_str());
+    const Outcome run = run_program("--preview 1201 --random 5,7 --speak '" + wav + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string bytes = read_whole(wav);
+    ASSERT_GT(bytes.size(), 44u + 22050u);        // over half a second of 16-bit speech
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+
+    std::ofstream(wav, std::ios::binary | std::ios::trunc) << "older speech";
+    for (const UnwritableTarget& c : unwritable_targets(wav, ::testing::TempDir() + "no-such-folder/x.wav")) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run_program_into(c, "--preview 1201 --random 5,7 --speak").exit_code, 1);
+    }
+    EXPECT_EQ(read_whole(wav), "older speech");
+}
+
 TEST_F(CommandLine, VersionNamesTheProgram) {
     const Outcome run = run_program("--version");
     EXPECT_EQ(run.exit_code, 0);
@@ -101,7 +122,8 @@ TEST_F(CommandLine, HelpIsGermanAndNamesEveryOptionWithItsValue) {
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
     for (const char* part : {"Aufruf: zifflor", "--data ORDNER", "--preview ID", "--random LISTE",
-                             "--task-no N", "--png DATEI", "--version", "--help", "F11",
+                             "--task-no N", "--png DATEI", "--speak DATEI", "--vorlesen", "--version",
+                             "--help", "F11", "F2",
                              "~/.local/share/zifflor/"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
@@ -126,6 +148,9 @@ TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
         "--preview 1201 --task-no 25",
         "--preview 1201 --task-no 0",
         "--random 5,7",                     // belongs to a preview
+        "--speak x.wav",
+        "--preview 1201 --speak",
+        "--vorlesen 1",
         "--frobnicate",
         "extra",
         "--data /nonexistent/zifflor-data --preview 1201",

@@ -1,0 +1,170 @@
+// Vorlesen in whole sessions: the switch below TON, each question spoken as it is printed, the
+// voice stopped by an answer, ENDE and the closing window, F2 saying the question again, and TON
+// off keeping it silent. What would be spoken is read from the speech log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "media/spoken_german.h"
+#include "shell/shell.h"
+#include "state/game_state.h"
+#include "state/palette.h"
+#include "support/player.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path built_data = ZIFFLOR_DATA_DIR;
+const std::string stop = speech_stop_entry;
+
+class ReadAloud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(built_data / "sound")) GTEST_SKIP() << "no media were built";
+        testing_reset();
+        reset_game();
+        previous = fs::current_path();
+        fs::current_path(built_data);
+    }
+    void TearDown() override {
+        if (!previous.empty()) fs::current_path(previous);
+    }
+    fs::path previous;
+};
+
+void click_switch() {
+    post_click(read_aloud_place.x + read_aloud_place.width / 2, read_aloud_place.y + read_aloud_place.height / 2);
+}
+
+int switch_colour() { return area_pixel(game.read_aloud_area, 2, 2); }
+
+// The words are the normaliser's reading of text the terminal has just printed: of its last
+// lines, some tail reads as them.
+bool spoken_from_the_end_of(const std::string& printed, const std::string& words) {
+    for (size_t from = printed.size(); from-- > 0 && printed.size() - from < 600;)
+        if (spoken_german(printed.substr(from)) == words) return true;
+    return false;
+}
+
+std::vector<std::string> utterances() {
+    std::vector<std::string> words;
+    for (const std::string& entry : speech_log())
+        if (entry != stop) words.push_back(entry);
+    return words;
+}
+
+TEST_F(ReadAloud, OffAtStartAndSilentUntilItsSwitchIsClicked) {
+    PlayerSession session;
+    session.task_count = 3;
+    session.before_start = [&] { EXPECT_EQ(switch_colour(), palette::sound_off_red); };
+    play_session(session);
+    EXPECT_EQ(game.read_aloud, -1);
+    EXPECT_TRUE(speech_log().empty());
+}
+
+TEST_F(ReadAloud, OnEveryQuestionIsSpokenAsPrintedAndEachAnswerStopsIt) {
+    PlayerSession session;
+    session.task_count = 12;
+    session.level = 2;
+    session.answers = {Answer::right, Answer::wrong, Answer::right, Answer::wrong};
+    session.before_start = [&] { click_switch(); };
+    std::vector<std::string> heard_at_pick;
+    session.before_pick = [&] {
+        EXPECT_EQ(switch_colour(), palette::sound_on_green);
+        ASSERT_FALSE(speech_log().empty());
+        heard_at_pick.push_back(speech_log().back());
+        EXPECT_TRUE(spoken_from_the_end_of(transcript(), speech_log().back())) << speech_log().back();
+    };
+    play_session(session);
+    EXPECT_EQ(heard_at_pick.size(), 12u);
+    // Question, stopped by its answer, question, …: one utterance a task, none left sounding.
+    const std::vector<std::string> log = speech_log();
+    ASSERT_EQ(log.size(), 24u);
+    for (size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i] == stop, i % 2 == 1) << i << ": " << log[i];
+    EXPECT_EQ(utterances(), heard_at_pick);
+    for (const std::string& words : heard_at_pick)
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; }), 0) << words;
+}
+
+TEST_F(ReadAloud, F2SaysTheQuestionAgainWithoutReachingTheGame) {
+    PlayerSession session;
+    session.task_count = 2;
+    session.before_start = [&] { click_switch(); };
+    session.before_pick = [&] {
+        if (session.picks != 0) return;
+        post_window_key("F2");
+        EXPECT_EQ(pending_events(), 0);
+    };
+    play_session(session);
+    const std::vector<std::string> words = utterances();
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0], words[1]) << "the first question twice";
+    EXPECT_EQ(game.right_count, 2) << "F2 was never taken as an answer";
+}
+
+// The last question said again at the menu is cut by ENDE, and by the closing window.
+TEST_F(ReadAloud, EndeAndTheClosingWindowStopTheVoice) {
+    for (const bool with_ende : {true, false}) {
+        SCOPED_TRACE(with_ende ? "ENDE" : "closed");
+        testing_reset();
+        reset_game();
+        PlayerSession session;
+        session.task_count = 1;
+        session.before_start = [&] { click_switch(); };
+        session.after_run = [&] {
+            post_window_key("F2");
+            ASSERT_NE(speech_log().back(), stop);
+            if (with_ende) post_control("btEnde");
+            else close_program();
+        };
+        play_session(session);
+        const std::vector<std::string> log = speech_log();
+        ASSERT_EQ(log.size(), 4u);
+        EXPECT_EQ(log[2], log[0]);
+        EXPECT_EQ(log[3], stop);
+    }
+}
+
+TEST_F(ReadAloud, TonOffKeepsItSilentAndTheSwitchTurnsBackOff) {
+    PlayerSession session;
+    session.task_count = 3;
+    session.runs = 2;
+    session.before_start = [&] {
+        if (session.runs_done == 0) {
+            click_switch();
+            post_control("btton");              // TON off: the voice goes with it
+        } else {
+            post_control("btton");              // TON on again, Vorlesen off
+            click_switch();
+        }
+    };
+    session.after_run = [&] {
+        post_window_key("F2");                  // nothing to say again
+    };
+    play_session(session);
+    EXPECT_TRUE(speech_log().empty());
+    EXPECT_EQ(game.read_aloud, -1);
+    EXPECT_EQ(switch_colour(), palette::sound_off_red);
+}
+
+TEST_F(ReadAloud, TheCommandLineStartsWithItOn) {
+    std::string data = built_data.string();
+    char name[] = "zifflor";
+    char option[] = "--vorlesen";
+    char data_option[] = "--data";
+    char* argv[] = {name, option, data_option, data.data(), nullptr};
+    ASSERT_EQ(handle_command_line(4, argv), -1);
+    PlayerSession session;
+    session.task_count = 1;
+    session.before_start = [&] { EXPECT_EQ(switch_colour(), palette::sound_on_green); };
+    play_session(session);
+    EXPECT_EQ(utterances().size(), 1u);
+}
+
+}  // namespace
