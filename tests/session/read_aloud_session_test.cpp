@@ -131,23 +131,38 @@ TEST_F(ReadAloud, EndeAndTheClosingWindowStopTheVoice) {
     }
 }
 
+// TON off after a spoken run leaves nothing for F2 and keeps the next run silent; a second click
+// turns the switch back off.
 TEST_F(ReadAloud, TonOffKeepsItSilentAndTheSwitchTurnsBackOff) {
     PlayerSession session;
     session.task_count = 3;
     session.runs = 2;
+    size_t spoken_in_first_run = 0;
     session.before_start = [&] {
         if (session.runs_done == 0) {
             click_switch();
-            post_control("btton");              // TON off: the voice goes with it
-        } else {
-            post_control("btton");              // TON on again, Vorlesen off
-            click_switch();
+            return;
         }
+        spoken_in_first_run = speech_log().size();
+        post_control("btton");
     };
-    session.after_run = [&] {
-        post_window_key("F2");                  // nothing to say again
+    session.before_pick = [&] {
+        if (session.runs_done == 1) post_window_key("F2");   // TON off: nothing to say again
     };
     play_session(session);
+    EXPECT_EQ(spoken_in_first_run, 6u);
+    EXPECT_EQ(speech_log().size(), 6u);
+    EXPECT_EQ(game.read_aloud, 1);
+
+    testing_reset();
+    reset_game();
+    PlayerSession twice;
+    twice.task_count = 1;
+    twice.before_start = [&] {
+        click_switch();
+        click_switch();
+    };
+    play_session(twice);
     EXPECT_TRUE(speech_log().empty());
     EXPECT_EQ(game.read_aloud, -1);
     EXPECT_EQ(switch_colour(), palette::sound_off_red);
