@@ -18,6 +18,7 @@ fail() { echo "install: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/zifflor" ] || fail "no program in bin/"
+[ -f "$prefix/lib/zifflor/libzifflor_sound.so" ] || fail "no sound output module in lib/zifflor/"
 for file in sound/soundparameter.txt sound/RIGHT/right-0.wav Bilder/videob_1.bmp avatar/logo_14.bmp \
             champion/videob_0.bmp; do
   [ -s "$prefix/share/zifflor/$file" ] || fail "no $file in share/zifflor/"
@@ -29,6 +30,8 @@ entry="$prefix/share/applications/zifflor.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Categories=Education;Math;Game;KidsGame;' "$entry" || fail "the entry is not in Education, Math, Game, KidsGame"
 grep -qx 'Exec=zifflor' "$entry" || fail "the entry does not start zifflor"
+grep -qx 'Actions=vorlesen;' "$entry" && grep -qx 'Name=Zifflor Mathe (mit Vorlesen)' "$entry" &&
+  grep -qx 'Exec=zifflor --vorlesen' "$entry" || fail "the entry has no action that starts with Vorlesen"
 for size in 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zifflor.png"
   [ -f "$icon" ] || fail "no ${size}px icon"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,30 +12,15 @@
 #include "shell/shell.h"
 #include "state/game_state.h"
 #include "state/palette.h"
+#include "session/built_media.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-const fs::path built_data = ZIFFLOR_DATA_DIR;
 const std::string stop = speech_stop_entry;
 
-class ReadAloud : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::is_directory(built_data / "sound")) GTEST_SKIP() << "no media were built";
-        testing_reset();
-        reset_game();
-        previous = fs::current_path();
-        fs::current_path(built_data);
-    }
-    void TearDown() override {
-        if (!previous.empty()) fs::current_path(previous);
-    }
-    fs::path previous;
-};
+class ReadAloud : public BuiltMediaSession {};
 
 void click_switch() {
     post_click(read_aloud_place.x + read_aloud_place.width / 2, read_aloud_place.y + read_aloud_place.height / 2);

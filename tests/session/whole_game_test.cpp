@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "session/built_media.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
 
@@ -14,22 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path built_data = ZIFFLOR_DATA_DIR;
-
-class WholeGame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::is_directory(built_data / "sound")) GTEST_SKIP() << "no media were built";
-        testing_reset();
-        reset_game();
-        previous = fs::current_path();
-        fs::current_path(built_data);
-    }
-    void TearDown() override {
-        if (!previous.empty()) fs::current_path(previous);
-    }
-    fs::path previous;
-};
+class WholeGame : public BuiltMediaSession {};
 
 TEST_F(WholeGame, EverySoundOfAChampionAMixedAndALostRunAndTheFarewellExists) {
     // Run 1: 19 right answers (champion); run 2: 12 tasks with wrong answers, a skipped task and
