@@ -4,7 +4,9 @@
 #include "toolkit/toolkit.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -175,6 +177,13 @@ sqlite3* open_connection(const char* path, int flags, int& code) {
     return in;
 }
 
+// A new journal holds a child's results: readable by its own user alone, as SQLite's log files
+// beside it then are too. An existing file keeps its permissions.
+void make_private_file(const char* path) {
+    const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
 bool make_parent_folder(const char* path) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -191,6 +200,7 @@ StoreState open_journal_store(const char* path) {
     if (write_protected(path)) return StoreState::read_only;
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!folder_writable(folder.empty() ? "." : folder.c_str())) return StoreState::read_only;
+    make_private_file(path);
     int code = SQLITE_OK;
     sqlite3* in = open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
     if (!in) return state_of_error(code);

@@ -45,6 +45,8 @@ StoredTask task_of(long long run, const char* played, int id, const char* questi
 
 TEST_F(JournalStoreTest, WhatIsWrittenReadsBackForItsPlayerFromAGivenDay) {
     ASSERT_EQ(open_journal_store(path.c_str()), StoreState::open) << "the file and its folders are made";
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << "a child's results for its own user alone";
     const long long anna = store_player("Anna", "2026-03-01 10:00:00");
     const long long ben = store_player("Ben", "2026-03-01 10:00:00");
     EXPECT_EQ(store_player("Anna", "2026-03-02 10:00:00"), anna) << "a known player keeps its id";
