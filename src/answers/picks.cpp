@@ -18,7 +18,10 @@ using ClickHandler = bool (*)(int task, int x, int y);
 
 // Waits for a click that the handler takes. Every event restarts the reminder timer, so a
 // reminder comes only after that long without any event. Escape or closing ends it without one.
+// Only what the player does once the panel is on screen counts: a press made during the last
+// answer's wait, or the second press of the double-click that gave it, never answers this task.
 void wait_for_pick(int task, ClickHandler handle_click) {
+    drop_earlier_input();
     RepeatTimer timer;
     while (is_running()) {
         start_timer(timer, reminder_ms + reminder_stage_ms * game.wait_stage);

@@ -10,9 +10,12 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -44,6 +47,15 @@ std::function<void(double)> wait_hook;
 std::vector<double> waits;
 std::map<int, TimerState> timers;     // by timer code
 int next_timer_code = first_timer_code;
+
+// The presses, for telling the second press of a double-click from a press of its own.
+struct Press {
+    long long number = 0;             // 1, 2, … in the order made; 0: none yet
+    double seconds = 0;               // on the clock the press was stamped with
+    int x = 0, y = 0;
+};
+Press last_press;
+long long presses_before_drop = 0;    // presses numbered up to this came before the last drop
 
 int last_code() { return ring.codes[(ring.first + ring.count - 1) % ring_size]; }
 
@@ -151,6 +163,46 @@ void post_move_event() {
 void set_pointer(int x, int y) {
     pointer_x = x;
     pointer_y = y;
+}
+
+// Qt's own double-click rule: soon enough after the last press and near it.
+bool completes_double_click(const Press& press, const Press& before) {
+    if (before.number == 0) return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const double interval = (hints ? hints->mouseDoubleClickInterval() : 400) / 1000.0;
+    const int distance = hints ? hints->mouseDoubleClickDistance() : 5;
+    return press.seconds - before.seconds <= interval && std::abs(press.x - before.x) <= distance &&
+           std::abs(press.y - before.y) <= distance;
+}
+
+// A press made at that many seconds.
+void post_stamped_press(int x, int y, double seconds) {
+    set_pointer(x, y);
+    const Press before = last_press;
+    last_press = Press{before.number + 1, seconds, x, y};
+    if (before.number <= presses_before_drop && completes_double_click(last_press, before)) return;
+    post_event(click_event);
+}
+
+// Scripted presses are made well apart unless a test says otherwise (post_press_after).
+constexpr double scripted_press_gap = 10;
+
+void post_press(int x, int y, unsigned long ms) {
+    post_stamped_press(x, y, test_mode ? last_press.seconds + scripted_press_gap : static_cast<double>(ms) / 1000.0);
+}
+
+bool is_press_or_key(int code) { return code == click_event || (code > 0 && code < first_control_code); }
+
+void drop_earlier_input() {
+    // What the system holds is handed over first, so that it is dropped too.
+    if (!test_mode && QCoreApplication::instance()) QCoreApplication::processEvents();
+    EventRing kept;
+    while (ring.count > 0) {
+        const int code = take_code();
+        if (!is_press_or_key(code)) kept.codes[kept.count++] = code;
+    }
+    ring = kept;
+    presses_before_drop = last_press.number;
 }
 
 void post_typed_key(int code) {
@@ -263,6 +315,8 @@ void reset_events() {
     ring = EventRing{};
     closing = false;
     pointer_x = pointer_y = 0;
+    last_press = Press{};
+    presses_before_drop = 0;
     manual_us = 0;
     idle_hook = nullptr;
     wait_hook = nullptr;
@@ -272,10 +326,8 @@ void reset_events() {
 double manual_clock() { return static_cast<double>(manual_us) / 1e6; }
 void advance_clock(double seconds) { advance_manual_us(to_us(seconds)); }
 
-void post_click(int x, int y) {
-    set_pointer(x, y);
-    post_event(click_event);
-}
+void post_click(int x, int y) { post_press(x, y, 0); }
+void post_press_after(int x, int y, double seconds) { post_stamped_press(x, y, last_press.seconds + seconds); }
 
 void post_move(int x, int y) {
     set_pointer(x, y);

@@ -40,6 +40,10 @@ void enter_test_mode();
 void post_event(int code);            // into the ring; dropped when the ring is full
 void post_move_event();               // merges with a move code already at the end of the ring
 void set_pointer(int x, int y);       // window coordinates
+// A left press at window point x, y made at ms milliseconds of the system's input clock (in test
+// mode well after the last press): moves the pointer and posts the click code, unless it is the
+// second press of a double-click begun before drop_earlier_input.
+void post_press(int x, int y, unsigned long ms);
 void post_typed_key(int code);        // a key press: into the console line while it reads
 void request_close();                 // the window was closed: every wait ends
 // Waits until ready() holds or the program closes; true when ready. Test mode runs the idle

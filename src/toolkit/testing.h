@@ -23,6 +23,9 @@ void advance_clock(double seconds);    // fires due timers
 // ---------------------------------------------------------------- input script
 void post_click(int x, int y);         // a left press at window coordinates (moves the pointer)
 void post_move(int x, int y);          // the pointer moves
+// A left press made that many seconds after the last press (post_click's presses are made well
+// apart from each other): two presses close in time and place are a double-click.
+void post_press_after(int x, int y, double seconds);
 void post_key(int code);
 void post_control(const char* name);   // a button press (or up-down change) of that control
 void post_text(const char* line);      // typed into the attached console, then ENTER

@@ -69,6 +69,11 @@ int click_code();                      // the code a left press into the window 
 int move_code();                       // the code the pointer posts when it moves in the window
 int mouse_x();                         // pointer position in window coordinates
 int mouse_y();
+// Presses and keys made before now are dropped: those waiting for next_event, those the system
+// has not handed over yet, and the second press of a double-click whose first press came before.
+// Everything else waiting stays queued. For an input that takes only what was made once its
+// question is on screen.
+void drop_earlier_input();
 
 // A repeating timer that posts its own code every ms milliseconds, unless more than 32 events
 // wait. Made where an input starts waiting, dropped (and stopped) when it goes out of scope.

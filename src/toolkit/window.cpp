@@ -91,7 +91,7 @@ protected:
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             set_pointer_from(*mouse);
-            if (mouse->button() == Qt::LeftButton) post_event(click_code());
+            if (mouse->button() == Qt::LeftButton) post_press(mouse_x(), mouse_y(), mouse->timestamp());
             return false;
         }
         case QEvent::KeyPress: {

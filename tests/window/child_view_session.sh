@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs inside the X server that child_view.sh started. Level 7, Stufe 3 with only task types 3
 # and 10 switched on (both ask four-line questions): the terminal shows all four lines of the
-# question, whole; after a run skipped with Escape the last solution line stands above
-# "neu starten ?". Every step waits for what the screen shows.
+# question, whole; a double-click on a box answers one task only; after the run, skipped with
+# Escape, the last solution line stands above "neu starten ?". Every step waits for what the
+# screen shows.
 set -euo pipefail
 program="$1"
 artefacts="$2"
@@ -65,7 +66,14 @@ lines=$(text_lines "question_$tag.png")
 dark_in "question_$tag.png" 14 56 880 1 && fail "a line is cut at the top of the terminal"
 dark_in "question_$tag.png" 14 156 880 1 && fail "a line is cut at the bottom of the terminal"
 
-for k in 1 2 3 4 5 6 7 8 9 10 11 12; do
+# A double-click on box 1, its presses 120 ms apart, answers task 1 alone: whether it was right
+# (task 2's panel is on screen before the second press) or wrong (the second press comes during
+# the solution's wait), task 2 waits for a press of its own.
+xdotool mousemove --window "$window" "$(sx 70)" "$(sy 205)" click --repeat 2 --delay 120 1
+wait_for "$(progress_x 1)" 19 "$blue" 20 "progress after the double-click"
+sleep 6                          # longer than the wait after a wrong answer to task 2
+[ "$(pixel "$(progress_x 2)" 19)" = "$blue" ] && fail "the double-click answered task 2 too"
+for k in 2 3 4 5 6 7 8 9 10 11 12; do
   escape
   wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
 done
@@ -78,4 +86,4 @@ lines=$(text_lines "run_end_$tag.png")
 
 ende
 wait_for_end 2 "ENDE"
-echo "child view on $screen: four question lines and the last solution above 'neu starten ?'; pictures in $artefacts"
+echo "child view on $screen: four question lines, one task for a double-click, the last solution above 'neu starten ?'; pictures in $artefacts"
