@@ -22,8 +22,6 @@ const SoundCount sound_counts[12] = {
 namespace {
 
 const char* const parameter_path = "sound/soundparameter.txt";
-// Written whole beside the old file first, so that a failed save leaves the old one as it was.
-const char* const new_parameter_path = "sound/soundparameter.txt.new";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -70,13 +68,10 @@ void load_sound_parameters() {
 }
 
 bool save_sound_parameters() {
-    if (!file_writable(parameter_path)) return false;
-    TextFile* file = file_open(new_parameter_path, "w+b");
+    TextFile* file = file_open(parameter_path, "w+b");
     if (!file) return false;
     write_counts(file);
-    if (file_close(file) && file_rename(new_parameter_path, parameter_path)) return true;
-    file_remove(new_parameter_path);
-    return false;
+    return file_close(file);  // whole or not at all: a failed save leaves the old file as it was
 }
 
 void choose_cue_variants() {

@@ -252,12 +252,10 @@ TextFile* file_open(const char* path, const char* mode);   // "r" or "w+b"; null
 int file_print(TextFile* file, const char* format, ...) PRINTF_LIKE(2, 3);
 // At most n - 1 characters, "\r" dropped, "\n" kept; null at the end of the file.
 char* file_read_line(char* buffer, int n, TextFile* file);
-// False when something written did not reach the file (a full disk shows only here).
+// "w+b": what is printed reaches the disk when the file is closed, whole, through a temporary
+// file beside it (an old file stays as it was when that fails). False when something written
+// did not reach the file (a full disk shows only here).
 bool file_close(TextFile* file);
-// True when path names no file yet, or a file that may be written (it is not changed).
-bool file_writable(const char* path);
-bool file_rename(const char* from, const char* to);        // replaces to; false on failure
-bool file_remove(const char* path);
 // The bytes as the whole file, or nothing at all: an older file of that name stays on failure.
 bool file_write_whole(const char* path, const std::string& bytes);
 

@@ -1,6 +1,10 @@
 #include "editor_fixture.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include "media/media.h"
@@ -8,6 +12,7 @@
 namespace {
 
 const char* const parameter_file = "sound/soundparameter.txt";
+// A name beside the parameter file where a link could be planted for the save to write through.
 const char* const new_file = "sound/soundparameter.txt.new";
 const std::string old_counts = "10\n30\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n";
 const char* const saved_text = "\n 11 Parameters are saved !";
@@ -19,6 +24,15 @@ std::vector<int> counts_in_file_order() {
     return {game.soundvideo,     game.soundanfang,   game.soundchampion, game.soundende,
             game.soundgeschafft, game.soundkeepitup, game.soundover,     game.soundright,
             game.soundwait,      game.soundwell,     game.soundwrong,    game.picture_count};
+}
+
+// What the sound folder holds besides the parameter file and the sound folders: an unfinished
+// file a save left behind.
+Lines files_beside() {
+    Lines names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("sound"))
+        if (!entry.is_directory() && entry.path() != fs::path(parameter_file)) names.push_back(entry.path().string());
+    return names;
 }
 
 // Presses OPTIONEN and types these lines ahead; the editor reads them one by one.
@@ -90,7 +104,7 @@ TEST_F(ParametersTest, TheWholeDialogueListsWarnsAsksCapsAndSaves) {
     EXPECT_EQ(waits, expected_waits);
     EXPECT_EQ(read_file(parameter_file), "30\n0\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n");
     EXPECT_EQ(counts_in_file_order(), (std::vector<int>{30, 0, 6, 6, 19, 5, 17, 16, 5, 5, 26, 124}));
-    EXPECT_FALSE(fs::exists(new_file));
+    EXPECT_EQ(files_beside(), Lines{});
 }
 
 // Each count typed one above its cap and at its cap.
@@ -163,7 +177,7 @@ TEST_F(ParametersTest, TwoSavesInOneRunBothWriteTwelveLines) {
                     EXPECT_TRUE(contains(transcript(), "\n Anzahl der Videos 3\n"));
                 }});
     EXPECT_EQ(read_file(parameter_file), "4\n5\n6\n1\n2\n3\n4\n5\n1\n2\n3\n99\n");
-    EXPECT_FALSE(fs::exists(new_file));
+    EXPECT_EQ(files_beside(), Lines{});
 }
 
 TEST_F(ParametersTest, TheSavedFileIsReadBackAtTheNextStartUp) {
@@ -174,16 +188,14 @@ TEST_F(ParametersTest, TheSavedFileIsReadBackAtTheNextStartUp) {
     EXPECT_EQ(counts_in_file_order(), (std::vector<int>{12, 11, 5, 4, 18, 3, 16, 15, 2, 1, 25, 100}));
 }
 
-// Every entry of the working folder with its kind and, for a file, its content; the unfinished
-// new file is left out (the disk-full case makes it a link to the full device).
+// Every entry of the working folder with its kind and, for a file, its content.
 std::string folder_state() {
     std::string state;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
-        if (entry.path() == fs::path(".") / new_file) continue;
         state += entry.path().string();
         if (entry.is_symlink()) state += " -> " + fs::read_symlink(entry.path()).string();
         else if (entry.is_directory()) state += "/";
-        else state += ": " + read_file(entry.path());
+        else if (entry.is_regular_file()) state += ": " + read_file(entry.path());
         state += "\n";
     }
     return state;
@@ -202,12 +214,19 @@ TEST_F(ParametersTest, ASaveThatCannotBeWrittenLeavesTheFolderAsItWasAndKeepsThe
              fs::remove_all("sound");
              write_file("sound", "not a folder\n");
          }},
-        {"the new file cannot be made beside the old", [] { fs::create_directory(new_file); }},
         {"the old file is not a file that may be written", [] {
              fs::remove(parameter_file);
              fs::create_directories(fs::path(parameter_file) / "inside");
          }},
-        {"the disk is full", [] { fs::create_symlink("/dev/full", new_file); }},
+        // Opened for writing, a FIFO would wait for a reader for good.
+        {"the old file is a FIFO", [] {
+             fs::remove(parameter_file);
+             ASSERT_EQ(mkfifo(parameter_file, 0600), 0);
+         }},
+        {"the old file is a link to a device", [] {
+             fs::remove(parameter_file);
+             fs::create_symlink("/dev/full", parameter_file);
+         }},
     };
     for (const BlockedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,8 +241,20 @@ TEST_F(ParametersTest, ASaveThatCannotBeWrittenLeavesTheFolderAsItWasAndKeepsThe
         EXPECT_FALSE(contains(text, saved_text));
         EXPECT_EQ(counts_in_file_order(), std::vector<int>(12, 2));
         EXPECT_EQ(folder_state(), before);
-        EXPECT_FALSE(fs::is_regular_file(new_file)) << "a half-written file was left";
     }
+}
+
+// A link planted beside the parameter file, where a save might put its new file, is never
+// written through: the save makes its own file afresh and the link's target stays as it was.
+TEST_F(ParametersTest, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
+    write_file("elsewhere.txt", "not the game's\n");
+    fs::create_symlink(fs::absolute("elsewhere.txt"), new_file);
+    edit(twelve("2"));
+    EXPECT_TRUE(contains(text, saved_text));
+    EXPECT_EQ(read_file("elsewhere.txt"), "not the game's\n");
+    EXPECT_FALSE(fs::is_symlink(parameter_file));
+    EXPECT_EQ(read_file(parameter_file), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
+    EXPECT_TRUE(fs::is_symlink(new_file)) << "a link that is not the game's own stays";
 }
 
 // Saves in a child process as a user without root rights (root may write whatever the
@@ -268,22 +299,37 @@ TEST_F(ParametersTest, AReadOnlyFolderOrOldFileRefusesTheSaveForAPlainUser) {
         ASSERT_NE(saved, 2) << "no child process as a plain user";
         EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(read_file(parameter_file), c.saved ? "77\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" : old_counts);
-        EXPECT_FALSE(fs::exists(new_file));
+        EXPECT_EQ(files_beside(), Lines{});
         fs::remove(parameter_file);
     }
 }
 
+// Saves in a child process whose files may not grow beyond a few bytes, as on a full disk.
+// 1 saved, 0 refused, 2 the child could not be set up.
+int save_on_a_full_disk() {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit few_bytes{4, 4};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &few_bytes) != 0) _exit(2);
+        _exit(save_sound_parameters() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 2;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(ParametersTest, TheDiskFullCaseKeepsTheOldFileAndRemovesTheUnfinishedOne) {
-    fs::create_symlink("/dev/full", new_file);
-    edit(twelve("2"));
+    game.soundvideo = 77;
+    const std::string before = folder_state();
+    EXPECT_EQ(save_on_a_full_disk(), 0);
     EXPECT_EQ(read_file(parameter_file), old_counts);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(new_file)));
+    EXPECT_EQ(folder_state(), before);
 }
 
 TEST_F(ParametersTest, ClosingTheWindowBeforeTheLastValueSavesNothing) {
     edit({"1", "2", "3", "4", "5"});
     EXPECT_EQ(read_file(parameter_file), old_counts);
-    EXPECT_FALSE(fs::exists(new_file));
+    EXPECT_EQ(files_beside(), Lines{});
     EXPECT_FALSE(contains(text, saved_text));
     EXPECT_FALSE(contains(text, error_text));
     EXPECT_TRUE(text.ends_with("\n\n Anzahl Sounds keepitup 5\n Neuen Wert eingeben :")) << text;

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -104,40 +109,56 @@ TEST_F(Files, PrintCreatesOrEmptiesTheFileAndCountsCharacters) {
     EXPECT_EQ(read_raw(), "12\n  7|x\n");
 }
 
-TEST_F(Files, CloseTellsWhetherEverythingWrittenReachedTheFile) {
+// Writes "12345\n" over the test's file in a child process whose files may not grow beyond a
+// few bytes, as on a full disk: 1 when the close said the file is complete, 0 when not.
+int write_on_a_full_disk(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit few_bytes{4, 4};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &few_bytes) != 0) _exit(2);
+        TextFile* file = file_open(path.c_str(), "w+b");
+        if (!file) _exit(3);
+        file_print(file, "12345\n");
+        _exit(file_close(file) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 4;
+    return WEXITSTATUS(status);
+}
+
+// The names in the test's folder that begin with the test file's name, the file itself aside.
+std::vector<std::string> leftovers(const std::string& path) {
+    std::vector<std::string> names;
+    const std::filesystem::path file(path);
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != file.filename().string() && name.starts_with(file.filename().string())) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(Files, AWrittenFileIsWholeOrTheOldOneStays) {
+    write_raw("old\n");
     TextFile* file = file_open(path.c_str(), "w+b");
     ASSERT_NE(file, nullptr);
     file_print(file, "%d\n", 5);
+    EXPECT_EQ(read_raw(), "old\n") << "nothing reaches the file before it is closed";
     EXPECT_TRUE(file_close(file));
-    TextFile* full = file_open("/dev/full", "w+b");
-    ASSERT_NE(full, nullptr);
-    file_print(full, "%d\n", 5);   // taken by the stream's buffer, refused by the device
-    EXPECT_FALSE(file_close(full));
+    EXPECT_EQ(read_raw(), "5\n");
+    EXPECT_EQ(write_on_a_full_disk(path), 0);
+    EXPECT_EQ(read_raw(), "5\n");
+    EXPECT_EQ(leftovers(path), std::vector<std::string>{});
     EXPECT_FALSE(file_close(nullptr));
 }
 
-TEST_F(Files, WritableAsksWithoutChangingTheFile) {
-    EXPECT_TRUE(file_writable(path.c_str()));   // no file yet
-    EXPECT_FALSE(std::ifstream(path).good());
-    write_raw("kept\n");
-    EXPECT_TRUE(file_writable(path.c_str()));
-    EXPECT_EQ(read_raw(), "kept\n");
-    EXPECT_FALSE(file_writable(::testing::TempDir().c_str()));   // a folder
-    EXPECT_FALSE(file_writable(nullptr));
-}
-
-TEST_F(Files, RenameReplacesTheTargetAndRemoveDeletes) {
-    const std::string other = path + ".new";
-    write_raw("old\n");
-    std::ofstream(other, std::ios::binary) << "new\n";
-    EXPECT_TRUE(file_rename(other.c_str(), path.c_str()));
-    EXPECT_EQ(read_raw(), "new\n");
-    EXPECT_FALSE(std::ifstream(other).good());
-    EXPECT_FALSE(file_rename(other.c_str(), path.c_str()));   // nothing to rename
-    EXPECT_EQ(read_raw(), "new\n");
-    EXPECT_TRUE(file_remove(path.c_str()));
-    EXPECT_FALSE(std::ifstream(path).good());
-    EXPECT_FALSE(file_remove(path.c_str()));
+// A device, a FIFO (which would wait for a reader for good) or a folder is never written to.
+TEST_F(Files, OnlyARegularFileOrNoneYetIsOpenedForWriting) {
+    const std::string fifo = path + ".fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/full"), ::testing::TempDir()})
+        EXPECT_EQ(file_open(name.c_str(), "w+b"), nullptr) << name;
+    ::unlink(fifo.c_str());
 }
 
 }  // namespace
