@@ -70,11 +70,15 @@ bool count_answer(bool right, bool with_cue) {
     return right;
 }
 
+// A wrong pick shows the right box framed through the wait that follows it.
 void judge_number(int task) {
-    if (!count_answer(game.tipp == game.lsg[task], game.sound_on == 1)) {
+    const bool right = game.tipp == game.lsg[task];
+    if (!right) frame_solution_boxes(task);
+    if (!count_answer(right, game.sound_on == 1)) {
         print_to("term", "\n!! Lösung war : %d  !!", game.lsg[task]);
         wait_seconds(4);
     }
+    unframe_solution_boxes();
     show_current_area();
 }
 
@@ -85,10 +89,13 @@ bool decimal_pick_is_right(int task) {
 }
 
 void judge_decimal(int task) {
-    if (!count_answer(decimal_pick_is_right(task), game.sound_on == 1)) {
+    const bool right = decimal_pick_is_right(task);
+    if (!right) frame_solution_boxes(task);
+    if (!count_answer(right, game.sound_on == 1)) {
         print_to("term", "\n!! Lösung war : %f  !!", game.lsg_real[task]);
         wait_seconds(4);
     }
+    unframe_solution_boxes();
     show_current_area();
 }
 
@@ -216,5 +223,7 @@ void check_two_values() {
     if (game.picks != 2) return;
     const int right = pair_gives_target(game.tipp, game.tipp2);
     if (right < 0) return;
+    if (right == 0) frame_solution_boxes(game.task_no);
     count_answer(right == 1, true);
+    unframe_solution_boxes();
 }

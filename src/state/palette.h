@@ -16,4 +16,5 @@ constexpr int right_bar_green = 0x64ff64;  // the count of right answers
 constexpr int wrong_bar_orange = 0xff6400; // the count of wrong answers
 constexpr int switched_off_grey = 0x5f5f5f;     // task selection: a type switched off
 constexpr int switched_on_yellow = 0xffff5f;    // task selection: a type switched on again
+constexpr int solution_frame = 0x00b400;   // around the right box after a wrong pick
 }  // namespace palette

@@ -1,0 +1,152 @@
+// After a wrong pick the box that holds the solution is framed through the wait that follows:
+// the pixels around every box of each kind of panel, read during that wait and after it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "answers/answers.h"
+#include "answers/panel_geometry.h"
+#include "state/game_state.h"
+#include "state/palette.h"
+#include "support/player.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+using namespace panel_geometry;
+
+struct Box {
+    int x, y, w, h;
+    bool holds_solution;
+};
+
+bool is_figure_panel() {
+    return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
+           game.panel_layout == panel::angles_lines;
+}
+
+// The boxes the current panel shows, each marked when it holds the task's solution, as the
+// game's own rows and places say.
+std::vector<Box> shown_boxes() {
+    const int t = game.task_no;
+    std::vector<Box> boxes;
+    if (is_figure_panel()) {
+        for (int b = 1; b <= 6; ++b)
+            boxes.push_back({figure_box_left(b, game.wide_box_width), figure_box_top, figure_box_size,
+                             figure_box_size, b == game.lsg[t]});
+        return boxes;
+    }
+    if (game.panel_layout != panel::numbers) {
+        const int signs = game.panel_layout == panel::comparison ? 3 : 4;
+        for (int j = 1; j <= signs; ++j)
+            boxes.push_back({box_left(j, game.box_width), first_row_top, box_width(game.box_width), box_height,
+                             j == game.lsg[t]});
+        return boxes;
+    }
+    const bool decimal = game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole;
+    const int step = decimal ? game.wide_box_width : game.box_width;
+    for (int j = 1; j <= boxes_in_use(); ++j) {
+        const bool right = decimal ? decimals_look_equal(game.candidates_real[t][j], game.lsg_real[t])
+                                   : game.candidates[t][j] == game.lsg[t];
+        boxes.push_back({box_left(j, step), first_row_top, box_width(step), box_height, right});
+        if (game.box_kind == boxes::two_rows)
+            boxes.push_back({box_left(j, step), second_row_top, box_width(step), box_height,
+                             game.candidates2[t][j] == game.lsg2[t]});
+    }
+    return boxes;
+}
+
+// Points at the inner and the outer edge of where a frame stands, 3 and 7 pixels outside the
+// middle of each side of a box (above a box at the area's top edge only its first rows are
+// there).
+std::vector<std::pair<int, int>> around(const Box& b) {
+    std::vector<std::pair<int, int>> points;
+    for (int d : {3, 7})
+        points.insert(points.end(), {{b.x + b.w / 2, std::max(0, b.y - d)}, {b.x + b.w / 2, b.y + b.h + d},
+                                     {b.x - d, b.y + b.h / 2}, {b.x + b.w + d, b.y + b.h / 2}});
+    return points;
+}
+
+int framed_points(const Box& b) {
+    int framed = 0;
+    for (auto [x, y] : around(b)) framed += area_pixel(game.main_area, x, y) == palette::solution_frame;
+    return framed;
+}
+
+struct PanelCase {
+    const char* what;
+    int level, difficulty;
+    int only_type;              // 0: every type of the cell
+    int framed_boxes;
+};
+
+const PanelCase panel_cases[] = {
+    {"number boxes", 1, 1, 0, 1},
+    {"operator boxes", 7, 1, 0, 1},
+    {"two rows", 7, 2, 0, 2},
+    {"comparison boxes", 8, 1, 5, 1},
+    {"decimal boxes", 9, 1, 0, 1},
+    {"whole decimal boxes", 10, 2, 0, 1},
+    {"plane figures", 11, 1, 0, 1},
+    {"solids", 11, 3, 0, 1},
+};
+
+class SolutionFrame : public ::testing::TestWithParam<PanelCase> {
+protected:
+    void SetUp() override {
+        testing_reset();
+        reset_game();
+    }
+    void TearDown() override { set_wait_hook(nullptr); }
+};
+
+TEST_P(SolutionFrame, TheRightBoxIsFramedThroughTheWaitAfterAWrongPick) {
+    const PanelCase& c = GetParam();
+    PlayerSession session;
+    session.level = c.level;
+    session.difficulty = c.difficulty;
+    session.task_count = 3;               // one wrong answer in 2 would end the run
+    session.answers = {Answer::wrong, Answer::right};
+    session.before_start = [&] {
+        game.sound_on = -1;
+        if (c.only_type == 0) return;
+        int* entries = game.task_table[c.level][c.difficulty];
+        for (int n = 1; n <= game.task_type_count[c.level][c.difficulty]; ++n) entries[n] = n == c.only_type ? n : 0;
+    };
+    int framed_during_wait = -1;
+    bool every_side = true, only_the_right = true;
+    std::vector<Box> first_panel;
+    set_wait_hook([&](double) {
+        if (game.wrong_count != 1 || framed_during_wait >= 0) return;   // the wrong pick's wait
+        first_panel = shown_boxes();
+        framed_during_wait = 0;
+        for (const Box& b : first_panel) {
+            const int points = framed_points(b);
+            framed_during_wait += points > 0;
+            if (b.holds_solution && points != 8) every_side = false;
+            if (!b.holds_solution && points != 0) only_the_right = false;
+        }
+    });
+    int framed_after = -1;
+    session.before_pick = [&] {
+        if (game.task_no != 2 || framed_after >= 0) return;   // task 2's panel is up
+        framed_after = 0;
+        for (const Box& b : first_panel) framed_after += framed_points(b) > 0;
+    };
+    play_session(session);
+    EXPECT_EQ(framed_during_wait, c.framed_boxes);
+    EXPECT_TRUE(every_side);
+    EXPECT_TRUE(only_the_right);
+    EXPECT_EQ(framed_after, 0);            // gone with the wait
+    EXPECT_EQ(game.wrong_count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, SolutionFrame, ::testing::ValuesIn(panel_cases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 if (*p != ' ') name += *p;
+                             return name;
+                         });
+
+}  // namespace
