@@ -73,6 +73,17 @@ void append_json_string(std::string& out, const char* text) {
     out += '"';
 }
 
+// Given twice, an option would silently take its last value.
+bool given_before(std::vector<std::string>& given, const std::string& option) {
+    if (std::find(given.begin(), given.end(), option) != given.end()) return true;
+    given.push_back(option);
+    return false;
+}
+
+std::string repeated_option_error(const std::string& option) {
+    return option + " darf nur einmal angegeben werden";
+}
+
 namespace {
 
 constexpr int preview_task_count = 12;
@@ -233,11 +244,14 @@ std::string report_line_error(const CommandLine& line) {
 
 CommandLine parse_command_line(int argc, char** argv) {
     CommandLine line;
+    std::vector<std::string> given;
     for (int i = 1; i < argc && line.error.empty(); ++i) {
         const Option* option = find_option(argv[i]);
         const bool takes_value = option != nullptr && option->value_name != nullptr;
         if (option == nullptr) {
             line.error = std::string("unbekannte Option ") + argv[i] + " (zifflor --help zeigt alle Optionen)";
+        } else if (given_before(given, option->name)) {
+            line.error = repeated_option_error(option->name);
         } else if (takes_value && i + 1 >= argc) {
             line.error = std::string(option->name) + " braucht einen Wert";
         } else {

@@ -70,9 +70,13 @@ bool read_level_and_difficulty(WorksheetLine& line, int argc, char** argv, int& 
 WorksheetLine parse_worksheet_line(int argc, char** argv) {
     WorksheetLine line;
     bool named = false;
+    std::vector<std::string> given;
     for (int i = 1; i < argc && line.error.empty(); ++i) {
         const std::string option = argv[i];
-        if (option == "--help") {
+        const bool known = option == "--help" || option == "--worksheet" || find_value_option(option);
+        if (known && given_before(given, option)) {
+            line.error = repeated_option_error(option);
+        } else if (option == "--help") {
             line.help = true;
         } else if (option == "--worksheet") {
             named = true;

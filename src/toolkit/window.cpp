@@ -118,16 +118,36 @@ protected:
 
 InputFilter* input_filter = nullptr;
 
-// Qt's debug and warning chatter stays off the console unless ZIFFLOR_DEBUG is set.
-void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const bool chatter = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
-    if (chatter && !std::getenv("ZIFFLOR_DEBUG")) return;
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 bool has_value(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+const char* const headless_hint = "ohne Bildschirm geht es mit: xvfb-run -a -s '-screen 0 1920x1080x24' ./run.sh";
+
+// The display the window would go to, as the environment names it.
+std::string display_name() {
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (has_value(name)) return std::string(name) + "=" + std::getenv(name);
+    return {};
+}
+
+bool opening_display = false;         // the application object is being made
+
+// Qt's debug and warning chatter stays off the console unless ZIFFLOR_DEBUG is set. A display
+// that is named but cannot be reached is fatal to Qt while the application object is made; the
+// player is told so in German and the program ends with exit code 1 instead of aborting.
+void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const bool chatter = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    if (chatter && !std::getenv("ZIFFLOR_DEBUG")) return;
+    if (type == QtFatalMsg && opening_display) {
+        if (std::getenv("ZIFFLOR_DEBUG")) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "zifflor: der Bildschirm (%s) ist nicht erreichbar — starte das Spiel auf dem Desktop; %s\n",
+                     display_name().c_str(), headless_hint);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // A left (or top) edge: a percentage places the window's centre there; a window larger than
@@ -197,7 +217,9 @@ void reset_window() {
 
 void start_qt(int& argc, char** argv) {
     qInstallMessageHandler(quiet_messages);
+    opening_display = true;
     application = new QApplication(argc, argv);
+    opening_display = false;
     application->setQuitOnLastWindowClosed(false);
     input_filter = new InputFilter();
     application->installEventFilter(input_filter);
@@ -217,8 +239,8 @@ void stop_qt() {
 
 int run_window_program(int argc, char** argv, GameMain game_main) {
     if (!has_value("DISPLAY") && !has_value("WAYLAND_DISPLAY") && !has_value("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "zifflor: no display found — start it under a desktop, or headless "
-                             "with: xvfb-run -s '-screen 0 1920x1080x24' ./run.sh\n");
+        std::fprintf(stderr, "zifflor: kein Bildschirm gefunden — starte das Spiel auf dem Desktop; %s\n",
+                     headless_hint);
         return 1;
     }
     qt_argc = argc;

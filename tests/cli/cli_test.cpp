@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,28 @@ TEST_F(CommandLine, PreviewOfTheWorkedExample) {
     EXPECT_EQ(int_array(run.out, "candidates2").size(), 6u);
     EXPECT_EQ(run.out.back(), '\n');
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one JSON object on one line";
+}
+
+// The game's window needs a display: none named, or one named that cannot be reached, is said
+// in German, and the program ends with exit code 1 rather than aborting.
+TEST_F(CommandLine, WithoutADisplayTheGameSaysSoInGermanAndEndsWithOne) {
+    const struct {
+        const char* environment;
+        const char* message;
+    } cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "zifflor: kein Bildschirm gefunden"},
+        {"-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:55",
+         "zifflor: der Bildschirm (DISPLAY=:55) ist nicht erreichbar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const Outcome run = run_program("", c.environment);
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+        EXPECT_NE(run.err.find("xvfb-run"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Qt"), std::string::npos) << "no word of Qt's own: " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
 }
 
 TEST_F(CommandLine, PreviewPassesUmlautsThroughAndUsesTheTaskNumber) {
@@ -135,6 +159,44 @@ TEST_F(CommandLine, AnUnknownOptionIsNamedWithAPointerToTheHelp) {
     EXPECT_EQ(run.err, "zifflor: unbekannte Option --vollbild (zifflor --help zeigt alle Optionen)\n");
 }
 
+// A value of the kind --help names, good enough to be taken once.
+std::string value_for(const std::string& kind) {
+    const std::map<std::string, std::string> values = {
+        {"ORDNER", "."}, {"ID", "1201"}, {"LISTE", "5"},   {"N", "1"},         {"DATEI", "x"},
+        {"NAME", "Anna"}, {"JJJJ-MM-TT", "2026-01-01"},   {"LEVEL", "1"},     {"STUFE", "1"}, {"S", "1"},
+    };
+    const auto found = values.find(kind);
+    return found == values.end() ? "" : found->second;
+}
+
+// Every option --help lists, given twice, is refused with one German line and exit code 2
+// instead of silently taking the last: also an option added later, as --help lists it too.
+TEST_F(CommandLine, EveryOptionGivenTwiceIsRefused) {
+    const Outcome help = run_program("--help");
+    ASSERT_EQ(help.exit_code, 0);
+    std::istringstream lines(help.out);
+    std::string text;
+    bool sheet_options = false;       // those listed from --worksheet on belong to a sheet
+    int tried = 0;
+    while (std::getline(lines, text)) {
+        if (!text.starts_with("  --")) continue;
+        std::istringstream words(text);
+        std::string name, word, option = "";
+        words >> name;
+        sheet_options = sheet_options || name == "--worksheet";
+        while (words >> word && !value_for(word).empty()) option += " " + value_for(word);
+        option = name + option;
+        const std::string arguments =
+            (sheet_options && name != "--worksheet" ? "--worksheet 1 1 " : "") + option + " " + option;
+        const Outcome run = run_program(arguments);
+        EXPECT_EQ(run.exit_code, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_EQ(run.err, "zifflor: " + name + " darf nur einmal angegeben werden\n") << arguments;
+        ++tried;
+    }
+    EXPECT_GE(tried, 20) << help.out;
+}
+
 TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
     const char* bad[] = {
         "--preview 1104",                   // no such task type
@@ -145,6 +207,8 @@ TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
         "--preview 1201 --random 5,,7",
         "--preview 1201 --random 40000",    // beyond what the generator yields
         "--preview 1201 --random",
+        "--preview 1201 --preview 1202",    // given twice
+        "--data . --preview 1201 --data .",
         "--preview 1201 --task-no 25",
         "--preview 1201 --task-no 0",
         "--random 5,7",                     // belongs to a preview

@@ -518,6 +518,9 @@ TEST_F(Worksheet, MalformedSheetsStopWithOneGermanLineAndCodeTwo) {
         {"--worksheet eins 1 --pdf P", "LEVEL und STUFE"},
         {"--worksheet 11 1", "--pdf"},
         {"--worksheet 11 1 --pdf P --png x.png", "--png"},
+        {"--worksheet 11 1 --pdf P --pdf P", "--pdf darf nur einmal"},
+        {"--worksheet 11 1 --count 5 --pdf P --count 6", "--count darf nur einmal"},
+        {"--worksheet 11 1 --worksheet 11 2 --pdf P", "--worksheet darf nur einmal"},
     };
     for (const auto& c : cases) {
         std::string arguments = c.arguments;
