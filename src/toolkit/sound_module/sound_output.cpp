@@ -1,5 +1,5 @@
-// The sound output module: WAV cues through one QSoundEffect, speech through one QAudioSink that
-// a timer feeds with the samples the speech thread hands over. Loaded by the toolkit at the first
+// The sound output module: WAV cues through one QSoundEffect, speech through a QAudioSink per
+// utterance that reads the samples the speech thread hands over as the device asks for them. Loaded by the toolkit at the first
 // sound (see sound_output.h); nothing else links Qt Multimedia. Every Qt Multimedia object lives
 // on the module's own thread: the calls only hand their work over, so a sound system that hangs
 // (a server that never answers, a stream that never starts) never holds the game's thread up.
@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -27,16 +28,14 @@
 
 namespace {
 
-constexpr int feed_ms = 10;                    // how often the speech sink is topped up
+constexpr int cue_check_ms = 10;               // how often speech looks whether the cue has ended
 constexpr qint64 longest_cue_wait_ms = 15000;  // speech never waits longer for a cue to end
 
 bool opened = false;
 QAudioDevice device;
 QSoundEffect* effect = nullptr;                // made when the device is found
-QTimer* feeder = nullptr;
-QAudioSink* sink = nullptr;                    // made for the first utterance, kept per rate
-int sink_rate = 0;
-QIODevice* sink_input = nullptr;               // the sink's input while an utterance sounds
+QTimer* cue_check = nullptr;                   // runs while speech waits for a cue to end
+QAudioSink* sink = nullptr;                    // the current utterance's
 QElapsedTimer cue_started;
 std::atomic<long long> bytes_out = 0;
 
@@ -51,26 +50,41 @@ bool cue_sounding() {
     return effect->isPlaying() || effect->status() == QSoundEffect::Loading;
 }
 
-// Hands the device what it has room for; starts the sink once no cue sounds any more.
-void feed() {
-    if (!sink) return;
-    if (!sink_input) {
-        if (cue_sounding()) return;
-        sink_input = sink->start();
-        if (!sink_input) {
-            feeder->stop();
-            return;
-        }
+// What the speech thread has handed over, read by the sink as fast as the device plays it (the
+// sink asks for it, so the device's buffering decides; a sink fed by pushing stalls in it).
+class PendingSamples : public QIODevice {
+public:
+    PendingSamples() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        const std::lock_guard<std::mutex> hold(pending_lock);
+        return static_cast<qint64>(pending.size()) + QIODevice::bytesAvailable();
     }
-    const std::lock_guard<std::mutex> hold(pending_lock);
-    const qsizetype room = sink->bytesFree() & ~qsizetype{1};
-    const qsizetype count = std::min<qsizetype>(room, static_cast<qsizetype>(pending.size()));
-    if (pending.empty() && pending_complete) feeder->stop();  // nothing more to come: idle again
-    if (count <= 0) return;
-    const qint64 written = sink_input->write(pending.data(), count);
-    if (written <= 0) return;
-    pending.erase(pending.begin(), pending.begin() + written);
-    bytes_out += written;
+    bool atEnd() const override {
+        const std::lock_guard<std::mutex> hold(pending_lock);
+        return pending_complete && pending.empty();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const std::lock_guard<std::mutex> hold(pending_lock);
+        const qint64 count = std::min<qint64>(most, static_cast<qint64>(pending.size())) & ~qint64{1};
+        if (count <= 0) return pending_complete ? -1 : 0;
+        std::memcpy(data, pending.data(), static_cast<size_t>(count));
+        pending.erase(pending.begin(), pending.begin() + count);
+        bytes_out += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+PendingSamples* samples_source = nullptr;
+
+// Starts the utterance's sink once no cue sounds any more.
+void start_when_free() {
+    if (!sink || cue_sounding()) return;
+    cue_check->stop();
+    if (!samples_source->isOpen()) samples_source->open(QIODevice::ReadOnly);
+    sink->start(samples_source);
 }
 
 void forget_utterance() {
@@ -88,15 +102,15 @@ void find_device() {
     device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     effect = new QSoundEffect(device);
-    feeder = new QTimer();
-    feeder->setInterval(feed_ms);
-    QObject::connect(feeder, &QTimer::timeout, [] { feed(); });
+    samples_source = new PendingSamples();
+    cue_check = new QTimer();
+    cue_check->setInterval(cue_check_ms);
+    QObject::connect(cue_check, &QTimer::timeout, [] { start_when_free(); });
 }
 
 void stop_sink() {
-    if (feeder) feeder->stop();
+    if (cue_check) cue_check->stop();
     if (sink) sink->stop();
-    sink_input = nullptr;
     bytes_out = 0;
 }
 
@@ -115,24 +129,25 @@ void start_sink(int rate) {
     find_device();
     if (!effect) return;
     stop_sink();
-    if (!sink || sink_rate != rate) {
-        delete sink;
-        QAudioFormat format;
-        format.setSampleRate(rate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink = new QAudioSink(device, format);
-        sink_rate = rate;
-    }
-    feeder->start();
+    // A sink of its own for each utterance: one started again after a stop may never sound.
+    delete sink;
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink = new QAudioSink(device, format);
+    cue_check->start();
+    start_when_free();
 }
 
 void release_device() {
     stop_sink();
     delete sink;
     sink = nullptr;
-    delete feeder;
-    feeder = nullptr;
+    delete cue_check;
+    cue_check = nullptr;
+    delete samples_source;
+    samples_source = nullptr;
     delete effect;
     effect = nullptr;
     opened = false;

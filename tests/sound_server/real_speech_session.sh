@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Runs inside the X server that real_speech.sh started; see there.
+set -euo pipefail
+program="$1"
+artefacts="$2"
+check="$3"
+data="$4"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../window/window_lib.sh"
+source "$here/../../scripts/silent_sound_server.sh"
+home="$(mktemp -d)"
+server="" recorder=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export HOME="$home" XDG_RUNTIME_DIR="$home"
+start_silent_sound_server "$home" || fail "the sound server did not start"
+server=$sound_server_pid
+
+# The media without a single sound: whatever the sink hears is speech.
+quiet="$home/quiet"
+cp -r "$data" "$quiet"
+find "$quiet/sound" -name '*.wav' -delete
+
+# record FILE … stop_recording: the sink's monitor as 16-bit mono at 22050 Hz.
+record() {
+  parec -d silent.monitor --raw --format=s16le --rate=22050 --channels=1 >"$1" &
+  recorder=$!
+  sleep 0.3
+}
+stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; recorder=""; }
+# heard FILE: "VOICED SPAN": seconds of 20 ms pieces that are not silent, and from the first such
+# piece to the last.
+heard() {
+  python3 - "$1" <<'PY'
+import array, sys
+samples = array.array('h', open(sys.argv[1], 'rb').read())
+piece = 441
+loud = [i for i in range(0, len(samples), piece) if max(map(abs, samples[i:i + piece]), default=0) > 300]
+span = (loud[-1] - loud[0] + piece) / 22050 if loud else 0
+print(f"{len(loud) * piece / 22050:.2f} {span:.2f}")
+PY
+}
+read_aloud_on="$sound_on_green"
+switch_pixel() { pixel 622 32; }
+stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }
+
+# 1. Vorlesen on: the first question of a run is heard.
+record "$home/first.raw"
+start_game "$program" --data "$quiet" --vorlesen
+wait_for 622 32 "$read_aloud_on" 30 "the switch showing VORLESEN AN"
+keep read_aloud_switch.png
+start
+wait_for 25 190 "$yellow" 30 "first answer box"
+sleep 4
+stop_recording
+stop_game
+read -r voiced span < <(heard "$home/first.raw")
+awk "BEGIN { exit !($voiced >= 0.5) }" || fail "the first question was not heard (${voiced} s of sound)"
+echo "real speech: the first question was heard for ${voiced} s"
+
+# 2. New words cut the old: the long sentence stops 2.5 seconds in, the short one follows.
+record "$home/cut.raw"
+read -r long_seconds short_seconds < <(timeout 60 "$check" "$home")
+stop_recording
+read -r voiced span < <(heard "$home/cut.raw")
+awk "BEGIN { exit !($span < $long_seconds - 1 && $voiced >= $short_seconds / 2) }" ||
+  fail "new words did not cut the old: ${span} s from first to last sound, the long sentence alone is ${long_seconds} s"
+echo "real speech: cut after 2.5 seconds, ${span} s in all (the long sentence alone: ${long_seconds} s)"
+
+# 3. TON off: Vorlesen stays silent through a run's first question.
+record "$home/ton_off.raw"
+start_game "$program" --data "$quiet" --vorlesen
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+ton
+wait_for 684 10 "$sound_off_red" 10 "sound switch showing AUS"
+start
+wait_for 25 190 "$yellow" 30 "first answer box"
+sleep 3
+stop_recording
+stop_game
+read -r voiced span < <(heard "$home/ton_off.raw")
+[ "$voiced" = "0.00" ] || fail "with TON off ${voiced} s were heard"
+
+# 4. No sound server: no complaint, and the run's first question comes as it does with sound.
+PULSE_SERVER="unix:$home/no-such-server" start_game "$program" --data "$quiet" --vorlesen 2>"$home/no_device.err"
+wait_for 622 32 "$read_aloud_on" 30 "the switch showing VORLESEN AN without a device"
+start
+wait_for 25 190 "$yellow" 30 "first answer box without a device"
+first_box
+wait_for 855 19 "$blue" 20 "the progress bar after the first task without a device"
+
+stop_game
+[ ! -s "$home/no_device.err" ] || fail "without a device the game complained: $(cat "$home/no_device.err")"
+echo "real speech: TON off silent; without a device no complaint, and its first task was answered"
