@@ -100,4 +100,21 @@ wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task wi
 keep no_media.png
 close_now
 wait_for_end 1 "closing without media"
-echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played with FIFOs for media and without media; all ended with exit code 0"
+# A sound server that takes the connection and never answers (stopped, as a hung one is): the
+# cues of START and of an answer must not hold the window up, nor its close for long.
+sound_home="$(mktemp -d)"
+trap 'rm -rf "$media" "$empty" "$fifos" "$sound_home"; [ -n "${sound_server_pid:-}" ] && kill -CONT "$sound_server_pid" && kill "$sound_server_pid"' EXIT
+source "$(dirname "$0")/../../scripts/silent_sound_server.sh"
+HOME="$sound_home" XDG_RUNTIME_DIR="$sound_home" start_silent_sound_server "$sound_home" || fail "the sound server did not start"
+kill -STOP "$sound_server_pid"
+start_game "$program" --data "$media"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN with a sound server that does not answer"
+start
+wait_for 25 190 "$yellow" 30 "first answer box with a sound server that does not answer"
+first_box
+wait_for $((830 + 315 / 12 - 1)) 19 "$blue" 20 "progress after the first task with a sound server that does not answer"
+close_now
+wait_for_end 3 "closing with a sound server that does not answer"
+unset PULSE_SERVER
+
+echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played with FIFOs for media, without media and with a sound server that does not answer; all ended with exit code 0"
