@@ -54,6 +54,18 @@ mapfile -t sounds < <(find "$data/sound" -name '*.wav' | sort)
 timeout 120 "$check" "${sounds[@]}" "$broken"/*.wav "$good" "$broken/8ch_384k_32bit.wav" "$good" \
   "$broken/no-such-file.wav"
 
+# A playable file does sound: while the check plays it over and over, the server has a stream.
+wav_file 1 22050 16 66150 >"$home/long.wav"
+"$check" $(for _ in $(seq 40); do printf '%s ' "$home/long.wav"; done) >/dev/null &
+player=$!
+sounded=false
+for _ in $(seq 1 40); do
+  [ -n "$(pactl list short sink-inputs 2>/dev/null)" ] && { sounded=true; break; }
+  sleep 0.1
+done
+wait "$player" || { echo "real sound: the check of a long sound failed" >&2; exit 1; }
+$sounded || { echo "real sound: a playable sound never reached the sound server" >&2; exit 1; }
+
 # A sound server that takes the connection and never answers: the cues and the program's end
 # must not wait for it.
 kill -STOP "$server"
