@@ -14,6 +14,10 @@ void show_examples_with(ExampleMaker make);
 // where a click counts: a box is hit only in its upper rows.
 namespace task_selection_geometry {
 
+// The boxes' numbers and the ENDE button are printed in this face, smaller than the editor's
+// "arial20", so that two digits and "ENDE" fit their boxes.
+constexpr const char* box_font = "arial16";
+
 constexpr int box_top = 50;
 constexpr int box_width = 25;
 constexpr int box_height = 20;

@@ -26,15 +26,24 @@ int type_count() {
 
 int& table_entry(int j) { return game.task_table[game.level][game.difficulty][j]; }
 
+// The editor's texts are in "arial20"; after a number or ENDE in box_font it stands again.
+constexpr const char* editor_font = "arial20";
+
 void draw_box(int j, int colour) { fill_rect(box_left(j), box_top, box_width, box_height, colour); }
-void print_box_number(int j, int number) { print_at(box_left(j) + 7, box_top + 1, black, "%2i", number); }
+void print_box_number(int j, int number) {
+    use_font_named(box_font);
+    print_at(box_left(j) + 7, box_top + 1, black, "%2i", number);
+    use_font_named(editor_font);
+}
 
 void draw_editor() {
     print_text(10, 10, black,
                "Bitte die Aufgabennummer durch Anklicken löschen.  Fehlerhaftes Anklicken durch "
                "nochmaliges Klicken rückgängig machen.");
     fill_rect(ende_left, ende_top, ende_width, ende_height, palette::red);
+    use_font_named(box_font);
     print_text(ende_left + 12, ende_top + 2, black, "ENDE");
+    use_font_named(editor_font);
     for (int j = 1; j <= type_count(); ++j) {
         draw_box(j, palette::yellow);
         print_box_number(j, table_entry(j));
@@ -80,7 +89,7 @@ void describe_type(int j) {
     print_to("term", "\n Beispiel: %s", example.c_str());
     // Making the example leaves the game as it was, but the editor's font is chosen again.
     select_area(game.main_area);
-    use_font_named("arial20");
+    use_font_named(editor_font);
 }
 
 // Once for each box the pointer comes to: leaving a box and coming back names it again.
@@ -100,7 +109,7 @@ void show_examples_with(ExampleMaker make) { example_maker = make; }
 
 void edit_task_selection() {
     select_area(game.main_area);
-    use_font_named("arial20");
+    use_font_named(editor_font);
     for (int& mark : switched_off) mark = 0;
     pointed_at = 0;
     draw_editor();

@@ -4,6 +4,9 @@
 #include <string>
 
 void run_training();
+// The grade's "+" and the last "!" of the time banner fit their boxes only in cells narrower than
+// those of the status areas' own font: both are printed in this one.
+inline constexpr const char* narrow_status_font = "7x13";
 // What the run sets before its first task, and the task loop before each task; the preview
 // and the tests call the same steps so that they make a task exactly as a run does.
 void begin_run();                   // seeds the generator, box steps, counts

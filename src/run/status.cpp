@@ -14,6 +14,11 @@ constexpr int bar_length = 196;
 constexpr int bar_height = 24;
 using palette::black;
 
+// The status areas print in the font every area starts with; the grade and the time banner in
+// narrow_status_font.
+constexpr const char* status_font = "9x15";
+constexpr const char* narrow_font = narrow_status_font;
+
 // Grades by the share of right answers over the whole run, best first. A second text is
 // printed over the first, so the two combine into "2 +" or "3 +".
 struct GradeRow {
@@ -77,7 +82,9 @@ void show_time_bar(int elapsed, int total) {
     if (total < elapsed) {
         select_area(game.time_area);
         fill_rect(0, 0, bar_length, bar_height, palette::time_over_red);
+        use_font_named(narrow_font);
         print_text(10, 5, black, " !  T I M E    O V E R  !");
+        use_font_named(status_font);   // the caption at the next START as before
         show_area(game.time_area);
     }
     select_area(game.main_area);
@@ -91,6 +98,7 @@ void show_task_status() {
     use_font_named("9x15");
     if (game.task_count > 5) {
         select_area(game.grade_area);
+        use_font_named(narrow_font);
         fill_rect(0, 0, 40, 24, palette::yellow);
         draw_grade(game.success_ratio);
         show_area(game.grade_area);

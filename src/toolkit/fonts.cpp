@@ -29,6 +29,8 @@ constexpr NamedFont named_fonts[] = {
     {"crnew48", "Liberation Mono", QFont::Monospace, 48},
     {"9x15", "DejaVu Sans Mono", QFont::Monospace, 13},   // cells of 8 × 15 pixels
     {"12x24", "DejaVu Sans Mono", QFont::Monospace, 20},  // cells of 12 × 24 pixels
+    {"7x13", "DejaVu Sans Mono", QFont::Monospace, 12},   // cells of 7 × 14 pixels
+    {"arial16", "Liberation Sans", QFont::SansSerif, 16},
 };
 
 struct SystemFace {

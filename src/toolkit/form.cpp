@@ -20,6 +20,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -205,15 +206,36 @@ void place_text(const std::string& text, Cursor& at) {
     }
 }
 
+// The field left of the arrows shows the widest value of the range whole: in the labels' face,
+// a pixel smaller at a time where that would not fit (a field scrolls a value wider than itself,
+// so "12" at level 12 would show its first digit cut).
+void fit_value_font(QSpinBox* spin) {
+    constexpr int text_margins = 2 * 2 + 1;     // the field's own margins and its text cursor
+    constexpr int smallest_pixel_size = 8;
+    const auto* field = spin->findChild<QLineEdit*>();
+    if (!field) return;
+    QFont font = label_font();
+    const int room = field->width() - text_margins;
+    auto widest = [&] {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(QString::number(spin->minimum())),
+                        metrics.horizontalAdvance(QString::number(spin->maximum())));
+    };
+    while (font.pixelSize() > smallest_pixel_size && widest() > room) font.setPixelSize(font.pixelSize() - 1);
+    spin->setFont(font);
+}
+
 void place_updown(const Tag& tag, Cursor& at) {
     auto* spin = new QSpinBox(window_surface());
     spin->setRange(tag_number(tag, "min", 0), tag_number(tag, "max", 99));
     spin->setValue(tag_number(tag, "start", spin->minimum()));
+    spin->setFont(label_font());
     const int width = tag_width(tag, "xs", 40);
     spin->setGeometry(at.x, at.y, width, row_height);
     const int code = control_code(controls.size());
     QObject::connect(spin, &QSpinBox::valueChanged, [code](int) { post_event(code); });
     spin->show();
+    fit_value_font(spin);
     add_control(tag.name, ControlKind::updown, spin);
     advance(at, width);
 }

@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -86,6 +88,21 @@ std::string control_text(const char* name) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
     if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) return spin->text().toStdString();
     return {};
+}
+
+std::vector<int> control_value_pixels(const char* name, int& width, int& height) {
+    width = height = 0;
+    auto* spin = qobject_cast<QSpinBox*>(control_widget(name));
+    auto* field = spin ? spin->findChild<QLineEdit*>() : nullptr;
+    if (!field) return {};
+    const QImage picture = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    width = picture.width();
+    height = picture.height();
+    std::vector<int> pixels;
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(static_cast<int>(picture.pixel(x, y) & 0xffffffu));
+    return pixels;
 }
 
 std::string shown_tooltip(const char* name) {

@@ -91,6 +91,9 @@ bool area_rect(const DisplayArea& area, int& x, int& y, int& w, int& h);
 // Geometry of a control in window coordinates (false when there is no such control).
 bool control_rect(const char* name, int& x, int& y, int& w, int& h);
 std::string control_text(const char* name);      // label of a button, caption of a label
+// The pixels (0xRRGGBB, row by row) of the field where an up-down control shows its value, as
+// it draws itself now; empty for any other control.
+std::vector<int> control_value_pixels(const char* name, int& width, int& height);
 // The tooltip Qt shows when the pointer rests on the middle of the control (the help event sent
 // to the part of it that lies there), then hidden again; "" when it has none, and the text after
 // "(not shown) " when it has one that Qt did not show.

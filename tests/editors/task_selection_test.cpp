@@ -38,11 +38,11 @@ std::vector<int> box_pixels(const DisplayArea& area, int left, int top) {
     return pixels;
 }
 
-// The same box drawn afresh with the number in it, in a scratch area with the editor's font.
+// The same box drawn afresh with the number in it, in a scratch area with the boxes' font.
 std::vector<int> expected_box(int colour, int number) {
     DisplayArea scratch;
     open_area(scratch, "x=0,y=0,xs=%d,ys=%d,backgroundcolor=white", box_width, box_height);
-    use_font_named("arial20");
+    use_font_named(box_font);
     fill_rect(0, 0, box_width, box_height, colour);
     print_at(7, 1, black, "%2i", number);
     std::vector<int> pixels = box_pixels(scratch, 0, 0);

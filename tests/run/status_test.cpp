@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "support/player.h"
@@ -33,6 +34,7 @@ Pixels pixels_of(const DisplayArea& area, int w, int h) {
 Pixels grade_with(const std::vector<const char*>& texts) {
     DisplayArea reference;
     open_area(reference, "x=0,y=0,xs=40,ys=24,backgroundcolor=yellow");
+    use_font_named(narrow_status_font);
     fill_rect(0, 0, 40, 24, rgb(255, 255, 0));
     for (const char* text : texts) print_text(10, 5, 0, text);
     return pixels_of(reference, 40, 24);
