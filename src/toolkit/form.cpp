@@ -206,21 +206,23 @@ void place_text(const std::string& text, Cursor& at) {
     }
 }
 
-// The field left of the arrows shows the widest value of the range whole: in the labels' face,
-// a pixel smaller at a time where that would not fit (a field scrolls a value wider than itself,
-// so "12" at level 12 would show its first digit cut).
+// The field left of the arrows shows the widest value of the range whole (a field scrolls a
+// value wider than itself, so "12" at level 12 would show its first digit cut): in the labels'
+// face, where need be in a field without its frame, which leaves the digits more room, and only
+// then a pixel smaller at a time.
 void fit_value_font(QSpinBox* spin) {
     constexpr int text_margins = 2 * 2 + 1;     // the field's own margins and its text cursor
     constexpr int smallest_pixel_size = 8;
     const auto* field = spin->findChild<QLineEdit*>();
     if (!field) return;
     QFont font = label_font();
-    const int room = field->width() - text_margins;
     auto widest = [&] {
         const QFontMetrics metrics(font);
         return std::max(metrics.horizontalAdvance(QString::number(spin->minimum())),
                         metrics.horizontalAdvance(QString::number(spin->maximum())));
     };
+    if (widest() > field->width() - text_margins) spin->setFrame(false);
+    const int room = field->width() - text_margins;
     while (font.pixelSize() > smallest_pixel_size && widest() > room) font.setPixelSize(font.pixelSize() - 1);
     spin->setFont(font);
 }
