@@ -38,6 +38,8 @@ void start_run(int level, int difficulty) {
     draw_faded_picture(0, 0, game.picture_width, game.picture_height);
     game.total_time = game.seconds_per_task[level][difficulty] * run_length;
     begin_run();
+    // A pick takes only presses made once its panel is shown: the answer is given while it waits.
+    set_idle_hook([] { post_answer(Answer::right); });
 }
 
 // The task before its pick: the task type, generate_task, the candidates and the panel.
@@ -48,7 +50,6 @@ void task_up_to_its_pick() {
     check_run_state();
     start_task();
     prepare_task();
-    post_answer(Answer::right);
 }
 
 void after_the_pick() {
