@@ -14,8 +14,8 @@ struct SoundOutput {
     // Stops the cue and the speech that sound, and starts the WAV file (an absolute path;
     // null: only the stop).
     void (*play_file)(const char* path);
-    // A new stream of 16-bit mono samples at rate for utterance number utterance; the speech
-    // that sounds stops. It waits for a cue that still sounds, then starts.
+    // 16-bit mono samples at rate for utterance number utterance from now on; the speech that
+    // sounds stops. It waits for a cue that still sounds, then starts.
     void (*begin_pcm)(int utterance, int rate);
     // Samples of the utterance, from any thread; those of any other utterance are dropped.
     void (*add_pcm)(int utterance, const short* samples, int count);

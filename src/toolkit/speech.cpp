@@ -101,12 +101,14 @@ std::thread worker;
 std::atomic<int> sounding_utterance{0};   // the utterance that may still sound; 0: none
 std::atomic<bool> engine_missing{false};
 std::atomic<int> engine_rate{expected_rate};
+std::atomic<long long> samples_handed{0};    // of the current utterance, to the sound output
 
 void make_utterance(const Request& job) {
     const std::lock_guard<std::mutex> hold(engine_lock);
     synthesise(job.words, [&job](const short* samples, int count) {
         if (sounding_utterance.load() != job.utterance) return false;   // cut: stop making it
         job.output->add_pcm(job.utterance, samples, count);
+        samples_handed += count;
         return true;
     });
 }
@@ -156,6 +158,7 @@ void begin_utterance(const std::string& words) {
     if (!output || engine_missing) return;
     last_utterance = last_utterance % 1000000 + 1;
     sounding_utterance = last_utterance;
+    samples_handed = 0;
     output->begin_pcm(last_utterance, engine_rate);
     hand_to_thread({last_utterance, words, output});
 }
@@ -250,6 +253,8 @@ void reset_speech() {
 
 std::vector<std::string> speech_log() { return spoken; }
 void clear_speech_log() { spoken.clear(); }
+
+long long speech_samples_handed() { return samples_handed; }
 
 long long speech_bytes_out() {
     const SoundOutput* output = in_test_mode() ? nullptr : sound_output();

@@ -57,6 +57,7 @@ void clear_sound_log();
 constexpr const char* speech_stop_entry = "<stop>";
 std::vector<std::string> speech_log();
 void clear_speech_log();
+long long speech_samples_handed();     // samples of the current utterance made and handed to the output
 long long speech_bytes_out();          // PCM bytes of the current utterance handed to the device
 std::vector<double> wait_log();        // every wait_seconds argument, in order
 int area_pixel(const DisplayArea& area, int x, int y);    // -1 outside

@@ -1,10 +1,11 @@
-// Speaks a long sentence through the game's real sound output and, two and a half seconds later, a short one,
-// as a new question cuts the old; then prints how long each lasts on its own (in seconds), so
-// the script that records the sound server can tell a cut from one played after the other.
+// Speaks a long sentence through the game's real sound output and, two and a half seconds after it
+// began to sound, a short one, as a new question cuts the old; then prints how long each lasts on
+// its own (in seconds), so the script that records the sound server can tell a cut from one
+// played after the other.
 #include <cstdio>
 #include <string>
 
-#include "toolkit/toolkit.h"
+#include "toolkit/testing.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     const double short_seconds = spoken_seconds(short_words, folder + "/short.wav");
     prepare_speech();
     speak(long_words);
+    // From the moment the device takes its first samples (a new stream may wait on the server).
+    for (int tries = 0; tries < 1000 && speech_bytes_out() == 0; ++tries) wait_seconds(0.01);
     wait_seconds(2.5);
     speak(short_words);
     // Long enough for the rest of the long sentence, had it not been cut.

@@ -1,5 +1,8 @@
-// The sound output module: WAV cues through one QSoundEffect, speech through a QAudioSink per
-// utterance that reads the samples the speech thread hands over as the device asks for them. Loaded by the toolkit at the first
+// The sound output module: WAV cues through one QSoundEffect, speech through one QAudioSink that,
+// once the first words came, streams on for good: the samples the speech thread hands over as the
+// device asks for them, silence in between. A stream that begins anew would wait on the sound
+// server first (a second and more on some), a stream that runs takes new words within its short
+// buffer, and a cut drops only what is still to come. Loaded by the toolkit at the first
 // sound (see sound_output.h); nothing else links Qt Multimedia. Every Qt Multimedia object lives
 // on the module's own thread: the calls only hand their work over, so a sound system that hangs
 // (a server that never answers, a stream that never starts) never holds the game's thread up.
@@ -28,14 +31,15 @@
 
 namespace {
 
-constexpr int cue_check_ms = 10;               // how often speech looks whether the cue has ended
+constexpr int buffer_divisor = 8;              // the speech stream buffers 1/8 s
+// Silence goes out in small pieces, so little of it stands before the next words in the buffer.
+constexpr qint64 silence_bytes = 22050 * 2 / 100;
 constexpr qint64 longest_cue_wait_ms = 15000;  // speech never waits longer for a cue to end
 
 bool opened = false;
 QAudioDevice device;
 QSoundEffect* effect = nullptr;                // made when the device is found
-QTimer* cue_check = nullptr;                   // runs while speech waits for a cue to end
-QAudioSink* sink = nullptr;                    // the current utterance's
+QAudioSink* sink = nullptr;                    // made for the first words, streams on for good
 QElapsedTimer cue_started;
 std::atomic<long long> bytes_out = 0;
 
@@ -43,33 +47,31 @@ std::atomic<long long> bytes_out = 0;
 std::mutex pending_lock;
 int pending_utterance = 0;                     // 0: no utterance takes samples
 std::vector<char> pending;
-bool pending_complete = false;                 // every sample of the utterance is in pending
 
 bool cue_sounding() {
     if (!effect || !cue_started.isValid() || cue_started.elapsed() > longest_cue_wait_ms) return false;
     return effect->isPlaying() || effect->status() == QSoundEffect::Loading;
 }
 
-// What the speech thread has handed over, read by the sink as fast as the device plays it (the
-// sink asks for it, so the device's buffering decides; a sink fed by pushing stalls in it).
+// What the speech thread has handed over, read by the sink as fast as the device plays it; silence
+// while there is nothing to say or a cue still sounds.
 class PendingSamples : public QIODevice {
 public:
     PendingSamples() { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        const std::lock_guard<std::mutex> hold(pending_lock);
-        return static_cast<qint64>(pending.size()) + QIODevice::bytesAvailable();
-    }
-    bool atEnd() const override {
-        const std::lock_guard<std::mutex> hold(pending_lock);
-        return pending_complete && pending.empty();
-    }
+    // Silence never runs out, so the sink never stops to wait for more.
+    qint64 bytesAvailable() const override { return (qint64{1} << 30) + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return false; }
 
 protected:
     qint64 readData(char* data, qint64 most) override {
         const std::lock_guard<std::mutex> hold(pending_lock);
         const qint64 count = std::min<qint64>(most, static_cast<qint64>(pending.size())) & ~qint64{1};
-        if (count <= 0) return pending_complete ? -1 : 0;
+        if (count <= 0 || cue_sounding()) {
+            const qint64 quiet = std::min<qint64>(most, silence_bytes) & ~qint64{1};
+            std::memset(data, 0, static_cast<size_t>(quiet));
+            return quiet;
+        }
         std::memcpy(data, pending.data(), static_cast<size_t>(count));
         pending.erase(pending.begin(), pending.begin() + count);
         bytes_out += count;
@@ -79,19 +81,11 @@ protected:
 };
 PendingSamples* samples_source = nullptr;
 
-// Starts the utterance's sink once no cue sounds any more.
-void start_when_free() {
-    if (!sink || cue_sounding()) return;
-    cue_check->stop();
-    if (!samples_source->isOpen()) samples_source->open(QIODevice::ReadOnly);
-    sink->start(samples_source);
-}
 
 void forget_utterance() {
     const std::lock_guard<std::mutex> hold(pending_lock);
     pending_utterance = 0;
     pending.clear();
-    pending_complete = false;
 }
 
 // ---------------------------------------------------------------- on the sound thread
@@ -103,14 +97,9 @@ void find_device() {
     if (device.isNull()) return;
     effect = new QSoundEffect(device);
     samples_source = new PendingSamples();
-    cue_check = new QTimer();
-    cue_check->setInterval(cue_check_ms);
-    QObject::connect(cue_check, &QTimer::timeout, [] { start_when_free(); });
 }
 
 void stop_sink() {
-    if (cue_check) cue_check->stop();
-    if (sink) sink->stop();
     bytes_out = 0;
 }
 
@@ -129,23 +118,21 @@ void start_sink(int rate) {
     find_device();
     if (!effect) return;
     stop_sink();
-    // A sink of its own for each utterance: one started again after a stop may never sound.
-    delete sink;
+    if (sink) return;
     QAudioFormat format;
     format.setSampleRate(rate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     sink = new QAudioSink(device, format);
-    cue_check->start();
-    start_when_free();
+    sink->setBufferSize(rate * 2 / buffer_divisor);
+    sink->start(samples_source);
 }
 
 void release_device() {
     stop_sink();
+    if (sink) sink->stop();
     delete sink;
     sink = nullptr;
-    delete cue_check;
-    cue_check = nullptr;
     delete samples_source;
     samples_source = nullptr;
     delete effect;
@@ -205,10 +192,8 @@ void add_pcm(int utterance, const short* samples, int count) {
     pending.insert(pending.end(), bytes, bytes + static_cast<size_t>(count) * sizeof(short));
 }
 
-void end_pcm(int utterance) {
-    const std::lock_guard<std::mutex> hold(pending_lock);
-    if (utterance == pending_utterance) pending_complete = true;
-}
+// The stream runs on with silence after the last samples: nothing to end.
+void end_pcm(int) {}
 
 long long pcm_bytes_out() { return bytes_out; }
 
