@@ -20,6 +20,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFF
 cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench task_bench drawing_bench \
   window_harness >/dev/null
 cmake --build "$build" -j "$(nproc)" --target journal_bench >/dev/null
+cmake --build "$build" -j "$(nproc)" --target speech_bench zifflor_sound >/dev/null
 
 work="$(mktemp -d)"
 xvfb="" pulse=""
@@ -74,4 +75,31 @@ medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["
 for name, what, limit in (("write_task_row/real_time", "one judged task written (row and run totals, committed)", 2),
                           ("report_of_ten_thousand_tasks/real_time", "report of 10,000 tasks, PDF and CSV, whole program", 1000)):
     print(f"| {what} | {medians[name]:.2f} ms | | < {limit} ms |")
+PY
+
+# ---- Vorlesen: a printed question to its first speech samples, against the silent sound server
+# above (its null sink is slow to take a stream's first samples), and the idle memory of the game
+# started with Vorlesen on (the speech engine loaded), beside the game's and the bare window's.
+"$build/speech_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_format=json --benchmark_out="$work/speech_bench.json" --benchmark_out_format=json >/dev/null
+printf '#!/bin/sh\nexec "%s" --vorlesen "$@"\n' "$build/zifflor" >"$work/zifflor_vorlesen"
+chmod +x "$work/zifflor_vorlesen"
+"$build/window_harness" --game "$work/zifflor_vorlesen" --bare "$build/bare_window" --rounds "$rounds" \
+  --idle-seconds "$idle_seconds" --clicks 0 --figure-clicks 0 >"$work/window_vorlesen.txt"
+python3 - "$work/speech_bench.json" "$work/window.txt" "$work/window_vorlesen.txt" <<'PY'
+import json, sys
+medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+for arg, kind in (("0", "level-1 sum"), ("1", "level-11 word problem")):
+    handed = medians[f"question_to_samples_handed/{arg}/iterations:30/manual_time"]
+    device = medians[f"question_to_samples_on_device/{arg}/iterations:10/manual_time"]
+    print(f"| question printed -> first speech samples out, {kind} | {handed:.2f} ms handed to the output, "
+          f"{device:.0f} ms taken by the silent server's sink | | <= 250 ms |")
+def figures(path):
+    return {line.split()[0]: float(line.split()[1]) for line in open(path) if line.strip()}
+off, on = figures(sys.argv[2]), figures(sys.argv[3])
+bare = off["bare_idle_rss_mib"]
+for name, window in (("Vorlesen off", off), ("Vorlesen on", on)):
+    rss = window["game_idle_rss_mib"]
+    print(f"| idle resident memory, {name} | {rss:.1f} MiB ({rss / bare:.2f}x) | bare window: {bare:.1f} MiB | <= 1.4x |")
 PY
