@@ -1,9 +1,9 @@
 // The sound output module: WAV cues through one QSoundEffect, speech through one QAudioSink that,
 // once the first words came, streams on for good: the samples the speech thread hands over as the
-// device asks for them, silence in between. A stream that begins anew would wait on the sound
-// server first (a second and more on some), a stream that runs takes new words within its short
-// buffer, and a cut drops only what is still to come. Loaded by the toolkit at the first
-// sound (see sound_output.h); nothing else links Qt Multimedia. Every Qt Multimedia object lives
+// device asks for them, silence in between, until ten seconds of silence let it rest. A stream
+// that begins anew would wait on the sound server first (a second and more on some), a stream
+// that runs takes new words within its short buffer, and a cut drops only what is still to come.
+// Loaded by the toolkit at the first sound (see sound_output.h); nothing else links Qt Multimedia. Every Qt Multimedia object lives
 // on the module's own thread: the calls only hand their work over, so a sound system that hangs
 // (a server that never answers, a stream that never starts) never holds the game's thread up.
 #include "toolkit/sound_output.h"
@@ -34,12 +34,15 @@ namespace {
 constexpr int buffer_divisor = 8;              // the speech stream buffers 1/8 s
 // Silence goes out in small pieces, so little of it stands before the next words in the buffer.
 constexpr qint64 silence_bytes = 22050 * 2 / 100;
+// After this much silence the stream rests (it would keep the program busy for nothing); the next
+// words start it again.
+constexpr qint64 silence_before_rest = 22050 * 2 * 10;
 constexpr qint64 longest_cue_wait_ms = 15000;  // speech never waits longer for a cue to end
 
 bool opened = false;
 QAudioDevice device;
 QSoundEffect* effect = nullptr;                // made when the device is found
-QAudioSink* sink = nullptr;                    // made for the first words, streams on for good
+QAudioSink* sink = nullptr;                    // made for the first words, streams until it rests
 QElapsedTimer cue_started;
 std::atomic<long long> bytes_out = 0;
 
@@ -51,6 +54,16 @@ std::vector<char> pending;
 bool cue_sounding() {
     if (!effect || !cue_started.isValid() || cue_started.elapsed() > longest_cue_wait_ms) return false;
     return effect->isPlaying() || effect->status() == QSoundEffect::Loading;
+}
+
+qint64 silence_run = 0;                        // bytes of silence since the last words (sound thread)
+
+// The stream rests: no sink until the next words.
+void rest_sink() {
+    if (sink) sink->stop();
+    delete sink;
+    sink = nullptr;
+    silence_run = 0;
 }
 
 // What the speech thread has handed over, read by the sink as fast as the device plays it; silence
@@ -70,11 +83,16 @@ protected:
         if (count <= 0 || cue_sounding()) {
             const qint64 quiet = std::min<qint64>(most, silence_bytes) & ~qint64{1};
             std::memset(data, 0, static_cast<size_t>(quiet));
+            silence_run += quiet;
+            // Not from inside the sink's own read: once the read has returned.
+            if (silence_run >= silence_before_rest && silence_run - quiet < silence_before_rest)
+                QTimer::singleShot(0, [] { rest_sink(); });
             return quiet;
         }
         std::memcpy(data, pending.data(), static_cast<size_t>(count));
         pending.erase(pending.begin(), pending.begin() + count);
         bytes_out += count;
+        silence_run = 0;
         return count;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -118,6 +136,7 @@ void start_sink(int rate) {
     find_device();
     if (!effect) return;
     stop_sink();
+    silence_run = 0;
     if (sink) return;
     QAudioFormat format;
     format.setSampleRate(rate);
@@ -130,9 +149,7 @@ void start_sink(int rate) {
 
 void release_device() {
     stop_sink();
-    if (sink) sink->stop();
-    delete sink;
-    sink = nullptr;
+    rest_sink();
     delete samples_source;
     samples_source = nullptr;
     delete effect;
