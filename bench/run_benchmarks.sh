@@ -63,7 +63,9 @@ fi
   --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" >"$work/window.txt"
 
 echo "machine load (1, 5, 15 min) at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt"
+limits_met=0
+python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt" ||
+  limits_met=$?
 
 # ---- the journal: one task's row as the game writes it, and the real program's whole report
 "$build/journal_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
@@ -103,3 +105,6 @@ for name, window in (("Vorlesen off", off), ("Vorlesen on", on)):
     rss = window["game_idle_rss_mib"]
     print(f"| idle resident memory, {name} | {rss:.1f} MiB ({rss / bare:.2f}x) | bare window: {bare:.1f} MiB | <= 1.4x |")
 PY
+
+# The limits of the ratio table decide the exit code, once every figure has been printed.
+exit "$limits_met"
