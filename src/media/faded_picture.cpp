@@ -37,7 +37,12 @@ FadedCopy copy;
 void make_faded_copy(int w, int h) {
     const int area_w = game.main_area_width;
     const int area_h = game.main_area_height;
-    copy = {true, w, h, area_w, area_h, {}};
+    // The pixels' room is kept from run to run: only a new area size asks for more.
+    copy.made = true;
+    copy.picture_width = w;
+    copy.picture_height = h;
+    copy.width = area_w;
+    copy.height = area_h;
     copy.pixels.resize(static_cast<size_t>(area_w) * static_cast<size_t>(area_h));
     // Scaled to cover the whole area from its top-left corner; the excess is cut off. White
     // outside the picture and outside the planes, whatever size the picture claims.
@@ -81,7 +86,4 @@ void draw_faded_copy(int x, int y, int w, int h) {
     put_pixel_rows(x, y, copy.width, copy.height, copy.pixels.data());
 }
 
-void forget_faded_picture() {
-    copy.made = false;
-    copy.pixels = {};
-}
+void forget_faded_picture() { copy.made = false; }
