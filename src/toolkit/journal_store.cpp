@@ -299,6 +299,7 @@ void read_runs(sqlite3* in, long long player, const std::string& since, JournalR
     select.bind(2, since);
     while (select.step() == SQLITE_ROW) {
         JournalRun run;
+        run.player = player;
         run.id = select.integer(0);
         run.started = select.text(1);
         run.level = static_cast<int>(select.integer(2));

@@ -300,12 +300,9 @@ long long store_run(const StoredRun& run);                   // its id; 0 on fai
 bool store_task(const StoredTask& task, const RunTotals& totals);
 bool store_run_totals(long long run, const RunTotals& totals);
 
-struct JournalRun {
+// A run as it is read back: what was stored when it began, and its totals since.
+struct JournalRun : StoredRun {
     long long id = 0;
-    std::string started;
-    int level = 0;
-    int difficulty = 0;
-    int planned = 0;
     RunTotals totals;
 };
 struct JournalRecords {
