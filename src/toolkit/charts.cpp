@@ -5,7 +5,6 @@
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QString>
 
 namespace {
@@ -13,16 +12,9 @@ namespace {
 ChartDrawing drawing = nullptr;
 bool drawing_tried = false;
 
-// Beside the program in the build tree, under lib/zifflor/ once installed.
 ChartDrawing load_drawing() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& place : {folder + "/libzifflor_charts.so", folder + "/../lib/zifflor/libzifflor_charts.so"}) {
-        auto* library = new QLibrary(place);
-        if (auto entry = reinterpret_cast<ChartDrawingEntry>(library->resolve("zifflor_chart_drawing")))
-            return entry();  // the library stays loaded
-        delete library;
-    }
-    return nullptr;
+    const auto entry = reinterpret_cast<ChartDrawingEntry>(module_entry("libzifflor_charts.so", "zifflor_chart_drawing"));
+    return entry ? entry() : nullptr;
 }
 
 bool draw(int kind, double x, double y, double w, double h, const char* title, const std::vector<ChartValue>& values) {

@@ -82,9 +82,10 @@ bool may_replace(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
         return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    const int error = errno;          // before the folder's name is made, which may set it
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    return errno == ENOENT && folder_writable(folder.c_str());
+    return error == ENOENT && folder_writable(folder.c_str());
 }
 
 }  // namespace

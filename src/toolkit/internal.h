@@ -142,3 +142,6 @@ QPainter* pdf_painter();
 double pdf_dots(double mm);
 void reset_pdf();                     // part of reset_drawing: a document begun is dropped (pdf.cpp)
 void reset_sound();
+// The entry symbol of a toolkit module (modules.cpp), loaded at its first use and kept; null when
+// the module is not there. Looked for once per program run.
+void* module_entry(const char* file, const char* symbol);

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <string>
 #include <vector>
@@ -15,24 +14,12 @@
 namespace {
 
 std::vector<std::string> played_paths;
-// Loaded on the first sound that can play; kept until the program ends.
-QLibrary* module = nullptr;
 const SoundOutput* output = nullptr;
 bool output_tried = false;
 
-// Beside the program in the build tree, under lib/zifflor/ once installed.
 const SoundOutput* load_output() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& place : {folder + "/libzifflor_sound.so", folder + "/../lib/zifflor/libzifflor_sound.so"}) {
-        auto* library = new QLibrary(place);
-        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (auto entry = reinterpret_cast<SoundOutputEntry>(library->resolve("zifflor_sound_output"))) {
-            module = library;
-            return entry();
-        }
-        delete library;
-    }
-    return nullptr;
+    const auto entry = reinterpret_cast<SoundOutputEntry>(module_entry("libzifflor_sound.so", "zifflor_sound_output"));
+    return entry ? entry() : nullptr;
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ protected:
             silence_run += quiet;
             // Not from inside the sink's own read: once the read has returned.
             if (silence_run >= silence_before_rest && silence_run - quiet < silence_before_rest)
-                QTimer::singleShot(0, [] { rest_sink(); });
+                // Words that came in between keep the stream: they set the run of silence back.
+                QTimer::singleShot(0, [] {
+                    if (silence_run >= silence_before_rest) rest_sink();
+                });
             return quiet;
         }
         std::memcpy(data, pending.data(), static_cast<size_t>(count));
