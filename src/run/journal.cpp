@@ -18,7 +18,6 @@ struct Journal {
     long long player_id = 0;            // 0 while the journal is off
     long long run_id = 0;               // 0 until the run's first judged task
     RunTotals totals;
-    std::string question;               // what the task on screen printed as its question
     bool said_off = false;
 };
 Journal journal;
@@ -117,11 +116,7 @@ void close_journal() {
 
 bool journal_kept() { return journal.player_id != 0; }
 
-void journal_question_begins() { mark_terminal_printing(); }
-
-void journal_question_printed() { journal.question = printed_since_mark(); }
-
-void journal_task_judged(int right_before, int wrong_before) {
+void journal_task_judged(const std::string& question, int right_before, int wrong_before) {
     if (!journal_kept()) return;
     const bool right = game.right_count > right_before;
     const bool wrong = game.wrong_count > wrong_before;
@@ -141,7 +136,7 @@ void journal_task_judged(int right_before, int wrong_before) {
     // The grade box counts a skipped task as right, as the game does.
     totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(totals.tasks - totals.wrong) / game.task_count);
     const StoredTask task{journal.run_id, now, game.level, game.difficulty, game.current_task,
-                          journal.question, right ? "richtig" : wrong ? "falsch" : "übersprungen",
+                          question, right ? "richtig" : wrong ? "falsch" : "übersprungen",
                           clock_seconds() - game.task_start_time};
     if (!store_task(task, totals)) turn_off(off_reason(StoreState::cannot_open));
 }

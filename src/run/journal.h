@@ -20,9 +20,7 @@ void open_journal();
 void close_journal();                   // at the end of the game; the player stays named
 bool journal_kept();                    // a player is named and the journal is being written
 
-// The run loop's steps: before and after the task prints its question, once the pick is taken
-// (with the counts as they were before it), and after the run's end.
-void journal_question_begins();
-void journal_question_printed();
-void journal_task_judged(int right_before, int wrong_before);
+// The run loop's steps: once the pick is taken (the question as the task printed it, the counts as
+// they were before the pick), and after the run's end.
+void journal_task_judged(const std::string& question, int right_before, int wrong_before);
 void journal_run_ends();

@@ -1,5 +1,7 @@
 // The training run: task after task of the chosen level and difficulty, until the run is
 // complete, the selection offers nothing, or too many answers were wrong.
+#include <string>
+
 #include "media/media.h"
 #include "run/journal.h"
 #include "run/run.h"
@@ -54,14 +56,14 @@ bool run_one_task() {
     if (!choose_task_type()) return false;
     if (!check_run_state()) return false;
     start_task();
-    journal_question_begins();
+    mark_terminal_printing();
     prepare_task();
-    journal_question_printed();
-    read_question_aloud(printed_since_mark().c_str());
+    const std::string question = printed_since_mark();
+    read_question_aloud(question.c_str());
     const int right_before = game.right_count;
     const int wrong_before = game.wrong_count;
     answer_task();
-    journal_task_judged(right_before, wrong_before);
+    journal_task_judged(question, right_before, wrong_before);
     show_task_status();
     select_area(game.main_area);
     return true;
