@@ -133,8 +133,8 @@ void journal_task_judged(const std::string& question, int right_before, int wron
     totals.right += right ? 1 : 0;
     totals.wrong += wrong ? 1 : 0;
     totals.skipped += right || wrong ? 0 : 1;
-    // The grade box counts a skipped task as right, as the game does.
-    totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(totals.tasks - totals.wrong) / game.task_count);
+    // The grade the box shows for this task: the share of right answers, as show_task_status takes it.
+    totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count);
     const StoredTask task{journal.run_id, now, game.level, game.difficulty, game.current_task,
                           question, right ? "richtig" : wrong ? "falsch" : "übersprungen",
                           clock_seconds() - game.task_start_time};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run/journal.h"
+#include "run/run.h"
 #include "state/game_state.h"
 #include "support/player.h"
 #include "support/text.h"
@@ -193,6 +194,20 @@ TEST_F(JournalTest, ALongFaultlessRunEndsAsChampion) {
     ASSERT_EQ(run_rows.size(), 1u);
     EXPECT_EQ(run_rows[0].ended, "champion");
     EXPECT_EQ(run_rows[0].grade, "1");
+}
+
+// The stored grade is the one the box shows after the run's last task, also when that task was
+// skipped (the box counts a skip as right only from the next task on).
+TEST_F(JournalTest, TheStoredGradeIsTheGradeTheBoxShowsLast) {
+    PlayerSession session;
+    session.task_count = 6;
+    session.answers = {Answer::right, Answer::right, Answer::right, Answer::right, Answer::right, Answer::escape};
+    play("Cem", session);
+    const std::vector<RunRow> run_rows = runs();
+    ASSERT_EQ(run_rows.size(), 1u);
+    EXPECT_EQ(run_rows[0].skipped, 1);
+    EXPECT_EQ(run_rows[0].grade, grade_shown(5.0 / 6));
+    EXPECT_NE(run_rows[0].grade, grade_shown(1.0));
 }
 
 // The window closed while the fifth task waits: the four judged tasks are kept, the one on
