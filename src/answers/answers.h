@@ -31,6 +31,10 @@ void decimal_box_text(double value, char* text, int size);
 // Whether two decimal values read the same in their boxes; boxes that show no text compare
 // their values exactly.
 bool decimals_look_equal(double a, double b);
+// Two candidates are the same where their boxes read the same: whole numbers by value, decimals
+// as shown, so 0.55 and 0.5499999999999998 at two decimals, or 0.5 and 0 without any, are twins.
+inline bool same_in_box(int a, int b) { return a == b; }
+inline bool same_in_box(double a, double b) { return decimals_look_equal(a, b); }
 // The sign in box j (1..) of the comparison or operator layout; null past the last box.
 const char* sign_in_box(int layout, int j);
 void draw_figure_boxes();           // the three figure layouts

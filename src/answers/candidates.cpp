@@ -19,16 +19,6 @@ int slot_sign(int k) {
     return k % 2 == 0 ? 1 : -1;
 }
 
-// Two candidates are the same where their boxes would read the same: decimals compare as
-// shown, so 0.55 and 0.5499999999999998 at two decimals, or 0.5 and 0 without any, are twins.
-bool same_in_box(int a, int b) {
-    return a == b;
-}
-
-bool same_in_box(double a, double b) {
-    return decimals_look_equal(a, b);
-}
-
 // Small solutions step by ones, larger ones by tens with a jitter of -2..+1; a value that hits
 // the solution moves one step further out.
 template <typename Value>

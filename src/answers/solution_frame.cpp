@@ -56,14 +56,12 @@ Rect figure_box(int b) {
     return {figure_box_left(b, game.wide_box_width), figure_box_top, figure_box_size, figure_box_size};
 }
 
-// Boxes 1..count of a row whose value is the solution.
-template <typename Value, typename Same>
-void frame_matching(const Value* row, Value solution, int step, int top, Same same) {
+// Boxes 1..count of a row that read as the solution.
+template <typename Value>
+void frame_matching(const Value* row, Value solution, int step, int top) {
     for (int j = 1; j <= boxes_in_use(); ++j)
-        if (same(row[j], solution)) frame_box(row_box(j, step, top));
+        if (same_in_box(row[j], solution)) frame_box(row_box(j, step, top));
 }
-
-bool same_number(int a, int b) { return a == b; }
 
 bool is_figure_layout(int layout) {
     return layout == panel::flat_figures || layout == panel::solids || layout == panel::angles_lines;
@@ -80,13 +78,12 @@ void frame_solution_boxes(int task) {
         frame_box(row_box(game.lsg[task], game.box_width, panel_geometry::first_row_top));
     } else if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
         frame_matching(game.candidates_real[task], game.lsg_real[task], game.wide_box_width,
-                       panel_geometry::first_row_top, decimals_look_equal);
+                       panel_geometry::first_row_top);
     } else {
-        frame_matching(game.candidates[task], game.lsg[task], game.box_width, panel_geometry::first_row_top,
-                       same_number);
+        frame_matching(game.candidates[task], game.lsg[task], game.box_width, panel_geometry::first_row_top);
         if (game.box_kind == boxes::two_rows)
             frame_matching(game.candidates2[task], game.lsg2[task], game.box_width,
-                           panel_geometry::second_row_top, same_number);
+                           panel_geometry::second_row_top);
     }
     show_area(game.main_area);
 }
