@@ -142,14 +142,17 @@ void draw_and_show(benchmark::State& state, PictureDrawing drawing) {
 void faded_picture(benchmark::State& state) {
     prepare_main_area();
     draw_faded_picture(0, 0, game.picture_width, game.picture_height);
-    draw_and_show(state, draw_faded_copy);
+    draw_and_show(state, draw_faded_picture);
 }
 BENCHMARK(faded_picture)->Unit(benchmark::kMillisecond);
 
 // What the run's start pays once: the faded picture made from the planes, drawn and shown.
 void faded_picture_made(benchmark::State& state) {
     prepare_main_area();
-    draw_and_show(state, draw_faded_picture);
+    draw_and_show(state, [](int x, int y, int w, int h) {
+        forget_faded_picture();
+        draw_faded_picture(x, y, w, h);
+    });
 }
 BENCHMARK(faded_picture_made)->Unit(benchmark::kMillisecond);
 

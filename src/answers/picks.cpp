@@ -163,7 +163,7 @@ void clear_main_area() {
 }
 
 void draw_run_picture() {
-    draw_faded_copy(0, 0, game.picture_width, game.picture_height);
+    draw_faded_picture(0, 0, game.picture_width, game.picture_height);
 }
 
 }  // namespace

@@ -76,13 +76,7 @@ bool copy_fits(int w, int h) {
 void draw_faded_picture(int x, int y, int w, int h) {
     select_area(game.main_area);
     if (game.main_area_width <= 0 || game.main_area_height <= 0) return;
-    make_faded_copy(w, h);
-    put_pixel_rows(x, y, copy.width, copy.height, copy.pixels.data());
-}
-
-void draw_faded_copy(int x, int y, int w, int h) {
-    if (!copy_fits(w, h)) return draw_faded_picture(x, y, w, h);
-    select_area(game.main_area);
+    if (!copy_fits(w, h)) make_faded_copy(w, h);
     put_pixel_rows(x, y, copy.width, copy.height, copy.pixels.data());
 }
 

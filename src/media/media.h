@@ -51,11 +51,10 @@ void play_formatted(const char* format, ...) PRINTF_LIKE(1, 2);
 void load_reward_picture(int n);
 void load_champion_picture(int n);
 void draw_picture(int x0, int y0, int w, int h);
-// The picture planes scaled to cover the main area and faded towards white at the bottom, made
-// anew; draw_faded_copy draws what the last one made when it was made of the same picture size
-// and area (else makes it). forget_faded_picture: the planes hold another picture now.
+// The picture planes scaled to cover the main area and faded towards white at the bottom. It is
+// made once for a picture and size and copied back after that, so forget_faded_picture must say
+// when the planes hold another picture.
 void draw_faded_picture(int x, int y, int w, int h);
-void draw_faded_copy(int x, int y, int w, int h);
 void forget_faded_picture();
 // Columns x1..x2, rows y1..y2 (both ends included) of the current area into the planes, and
 // the same part of the planes back into the current area; only what lies inside the planes.

@@ -123,7 +123,7 @@ TEST_F(FadedPictureTest, TheRunsCopyIsTheDrawingPixelForPixel) {
         draw_faded_picture(0, 0, size.w, size.h);
         select_area(game.main_area);
         clear_area(0x123456);
-        draw_faded_copy(0, 0, size.w, size.h);
+        draw_faded_picture(0, 0, size.w, size.h);
         int differing = 0;
         for (int j = 0; j < 720; ++j)
             for (int i = 0; i < 1280; ++i) differing += area(i, j) != drawn_on_the_spot(i, j, size.w, size.h);
@@ -135,13 +135,13 @@ TEST_F(FadedPictureTest, TheCopyIsMadeAnewForAnotherPicture) {
     // black on the left 640 columns, white beyond: the bottom-right pixel tells the scale
     fill_picture(0, 1280, 0, 720, 255);
     fill_picture(0, 640, 0, 720, 0);
-    draw_faded_copy(0, 0, 1280, 720);
+    draw_faded_picture(0, 0, 1280, 720);
     EXPECT_EQ(area(1279, 719), white);
-    draw_faded_copy(0, 0, 640, 360);
+    draw_faded_picture(0, 0, 640, 360);
     EXPECT_EQ(area(1279, 719), rgb(124, 124, 124));
     // other planes, as after a load
     fill_picture(0, 1280, 0, 720, 255);
-    draw_faded_copy(0, 0, 640, 360);
+    draw_faded_picture(0, 0, 640, 360);
     EXPECT_EQ(area(1279, 719), white);
 }
 

@@ -254,7 +254,7 @@ TEST_F(PicturesTest, EveryNewPictureGivesTheRunsFadedCopyAnew) {
     write_file("Bilder/videob_2.bmp", plain_bmp(64, 36, blue));
     write_file("champion/videob_1.bmp", plain_bmp(64, 36, green));
     const auto bottom_left = [] {
-        draw_faded_copy(0, 0, game.picture_width, game.picture_height);
+        draw_faded_picture(0, 0, game.picture_width, game.picture_height);
         return get_pixel(5, 719);
     };
     load_reward_picture(1);
