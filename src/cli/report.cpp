@@ -13,6 +13,7 @@
 
 #include "cli/worksheet.h"
 #include "run/journal.h"
+#include "state/random_range.h"
 #include "tasks/catalogue.h"
 #include "toolkit/toolkit.h"
 
@@ -124,7 +125,7 @@ bool write_pdf(const ReportLine& line, const JournalRecords& records, int argc, 
     begin_pdf(title.c_str());
     draw_report_pages(figures, records);
     seed_random();
-    const unsigned seed = static_cast<unsigned>(game_rand()) << 15 | static_cast<unsigned>(game_rand());
+    const unsigned seed = random_seed();
     const int practice = add_practice_sheet(practice_types(figures), std::string("Übungsblatt für ") + line.player, seed);
     const bool written = finish_pdf(line.pdf_path);
     stop_headless();

@@ -15,6 +15,7 @@
 #include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
+#include "state/random_range.h"
 #include "shell/shell.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
@@ -262,8 +263,7 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
     } else {
         begin_run();
         // Without --seed the clock's seed chooses one, which the sheet prints.
-        const unsigned seed = line.seed_given ? line.seed
-                                              : static_cast<unsigned>(game_rand()) << 15 | game_rand();
+        const unsigned seed = line.seed_given ? line.seed : random_seed();
         seed_random_from(seed);
         begin_sheet_pages({line.level, line.difficulty, seed});
         std::vector<std::string> solutions;

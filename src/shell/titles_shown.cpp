@@ -7,6 +7,7 @@
 #include "run/run.h"
 #include "shell/shell.h"
 #include "state/game_state.h"
+#include "state/random_range.h"
 #include "tasks/catalogue.h"
 
 namespace {
@@ -36,7 +37,7 @@ const char* stufe_tooltip() {
 
 // A fresh example each time the pointer comes to a box.
 std::string example_for_editor(int task_id) {
-    const unsigned seed = static_cast<unsigned>(game_rand()) << 15 | static_cast<unsigned>(game_rand());
+    const unsigned seed = random_seed();
     return example_question(task_id, seed);
 }
 

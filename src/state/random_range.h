@@ -6,3 +6,11 @@
 
 // m..n inclusive: m + rand() % (n − m + 1).
 inline int random_in(int m, int n) { return m + game_rand() % (n - m + 1); }
+
+// A seed of 30 random bits for a sheet or an example to be made again from: two values, the
+// first one the high bits.
+inline unsigned random_seed() {
+    const unsigned high = static_cast<unsigned>(game_rand());
+    const unsigned low = static_cast<unsigned>(game_rand());
+    return high << 15 | low;
+}
