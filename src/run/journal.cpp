@@ -152,9 +152,7 @@ void journal_run_ends() {
         totals.ended = "champion";
     else if (run_completed())
         totals.ended = "geschafft";
-    else if (!is_running())
-        totals.ended = "abgebrochen";
-    else if (game.reachable_ratio <= 0.5)
+    else if (is_running() && run_is_lost())
         totals.ended = "game over";
     else
         totals.ended = "abgebrochen";

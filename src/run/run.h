@@ -18,8 +18,10 @@ void show_task_status();
 void show_time_bar(int elapsed, int total);
 void finish_run();
 // How the run stands: its grade as the grade box reads for a share of right answers ("2 +";
-// "" for none), all its tasks played, and a long run without a wrong answer.
+// "" for none), too many wrong answers (game over), all its tasks played, and a long run
+// without a wrong answer.
 std::string grade_shown(double ratio);
+bool run_is_lost();
 bool run_completed();
 bool run_is_champion();
 

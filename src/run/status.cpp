@@ -61,7 +61,7 @@ void draw_grade(double ratio) {
 
 bool check_run_state() {
     game.reachable_ratio = share(game.task_count - game.wrong_count, game.task_count);
-    if (game.reachable_ratio <= 0.5) {
+    if (run_is_lost()) {
         cue_game_over();
         return false;
     }
@@ -125,6 +125,8 @@ std::string grade_shown(double ratio) {
     }
     return "";
 }
+
+bool run_is_lost() { return game.reachable_ratio <= 0.5; }
 
 bool run_completed() { return game.task_no == game.task_count + 1; }
 
