@@ -13,6 +13,7 @@
 
 #include "cli/worksheet.h"
 #include "run/journal.h"
+#include "run/run.h"
 #include "state/random_range.h"
 #include "tasks/catalogue.h"
 #include "toolkit/toolkit.h"
@@ -64,7 +65,7 @@ std::vector<WrongType> most_wrong(const JournalRecords& records) {
         ++type.played;
         if (task.result != "falsch") continue;
         ++type.wrong;
-        type.example = printed_line(task.question.c_str());   // the latest one
+        type.example = one_line(task.question.c_str());   // the latest one
     }
     std::vector<WrongType> wrong;
     for (const auto& [id, type] : types)

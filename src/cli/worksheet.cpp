@@ -73,12 +73,6 @@ std::vector<std::string> tidy_lines(const char* text) {
     return lines;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
-    return text;
-}
-
 bool figure_layout() {
     return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
            game.panel_layout == panel::angles_lines;
@@ -105,7 +99,7 @@ std::vector<std::string> decimal_labels() {
     for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
-        labels.push_back(joined(tidy_lines(text)));
+        labels.push_back(one_line(text));
     }
     return labels;
 }
@@ -206,7 +200,7 @@ std::string solution_text() {
     if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
     clear_terminal_transcript();
     print_solution_line();
-    std::string text = joined(tidy_lines(terminal_transcript()));
+    std::string text = one_line(terminal_transcript());
     if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
     return text + other_right_pairs();
 }
@@ -293,7 +287,6 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
 // ---------------------------------------------------------------- for other sheets
 
 std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
-std::string printed_line(const char* text) { return joined(tidy_lines(text)); }
 bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
 
 int run_worksheet_command(int argc, char** argv) {

@@ -51,10 +51,9 @@ struct SheetTask {
     std::string solution;                            // the line of the answer key
 };
 
-// What a task printed, as the sheet prints it: its lines without blank lines and runs of
-// blanks, or all of them as one line.
+// What a task printed, as the sheet prints it: its lines without blank lines and runs of blanks
+// (as one line: one_line of the run).
 std::vector<std::string> printed_lines(const char* text);
-std::string printed_line(const char* text);
 // Task index of a sheet (1 first) made as the run's task loop makes it, of the level,
 // difficulty and enabled task types set in the game state; false when the table offers none.
 bool make_task_for_sheet(int index, SheetTask& task);
