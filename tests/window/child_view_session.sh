@@ -74,8 +74,7 @@ wait_for "$(progress_x 1)" 19 "$blue" 20 "progress after the double-click"
 sleep 6                          # longer than the wait after a wrong answer to task 2
 [ "$(pixel "$(progress_x 2)" 19)" = "$blue" ] && fail "the double-click answered task 2 too"
 for k in 2 3 4 5 6 7 8 9 10 11 12; do
-  escape
-  wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
+  answer_until escape "$(progress_x "$k")" 19 "$blue" "progress after task $k"
 done
 sleep 0.5
 keep "run_end_$tag.png"

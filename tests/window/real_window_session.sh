@@ -24,12 +24,10 @@ wait_for 684 10 "$sound_off_red" 10 "sound switch showing AUS"
 start
 wait_for 25 190 "$yellow" 30 "first answer box"
 for k in 1 2 3 4; do             # at most four wrong answers: never game over
-  first_box
-  wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
+  answer_until first_box "$(progress_x "$k")" 19 "$blue" "progress after task $k"
 done
 for k in 5 6 7 8 9 10 11 12; do  # Escape skips a task and counts it as right
-  escape
-  wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
+  answer_until escape "$(progress_x "$k")" 19 "$blue" "progress after task $k"
 done
 # What only a played run leaves: the full progress bar and the last task's yellow box row.
 [ "$(pixel 1144 19)" = "$blue" ] || fail "the progress bar is not full"

@@ -29,13 +29,11 @@ wait_for 684 12 "$sound_off_red" 10 "sound switch showing AUS"
 start
 wait_for 25 192 "$yellow" 30 "first answer box"
 for k in 1 2 3; do               # at most three wrong answers: never game over
-  first_box
-  wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
+  answer_until first_box "$(progress_x "$k")" 19 "$blue" "progress after task $k"
 done
 keep small_screen_task.png
 for k in 4 5 6 7 8 9 10 11 12; do
-  escape
-  wait_for "$(progress_x "$k")" 19 "$blue" 20 "progress after task $k"
+  answer_until escape "$(progress_x "$k")" 19 "$blue" "progress after task $k"
 done
 sleep 0.5
 keep small_screen_run_end.png

@@ -65,6 +65,24 @@ wait_for() {
   fail "no $what within $seconds seconds (pixel $x,$y is $(pixel "$x" "$y"), not $colour)"
 }
 
+# answer_until ACTION X Y COLOUR WHAT: gives the answer (first_box, escape) until pixel (X, Y)
+# shows it was taken. The progress bar moves a moment before the next task's panel is shown, and
+# a pick takes only input made once its panel is on screen, so an answer given in that moment is
+# dropped, as the game means it to be; the player then answers again. Eight seconds outlast a
+# wrong answer's solution wait, so an answer that was taken is not given twice.
+answer_until() {
+  local action="$1" x="$2" y="$3" colour="$4" what="$5"
+  for _ in 1 2 3 4; do
+    "$action"
+    for _ in $(seq 1 40); do
+      [ "$(pixel "$x" "$y")" = "$colour" ] && return 0
+      kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+      sleep 0.2
+    done
+  done
+  fail "no $what after four answers (pixel $x,$y is $(pixel "$x" "$y"), not $colour)"
+}
+
 # wait_for_other X Y COLOUR SECONDS WHAT: until window point x, y shows another colour.
 wait_for_other() {
   local x="$1" y="$2" colour="$3" seconds="$4" what="$5"
