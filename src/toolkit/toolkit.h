@@ -289,6 +289,7 @@ struct StoredTask {
     std::string question;              // as printed into the terminal
     std::string result;                // "richtig", "falsch" or "übersprungen"
     int seconds = 0;
+    std::string answer;                // the answer given: a box's text, the two values, a figure's name; "" when skipped
 };
 // Opens the store for writing, making the file, its folder and its tables when missing.
 StoreState open_journal_store(const char* path);
