@@ -137,7 +137,7 @@ void journal_task_judged(const std::string& question, int right_before, int wron
     totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count);
     const StoredTask task{journal.run_id, now, game.level, game.difficulty, game.current_task,
                           question, right ? "richtig" : wrong ? "falsch" : "übersprungen",
-                          clock_seconds() - game.task_start_time};
+                          clock_seconds() - game.task_start_time, ""};
     if (!store_task(task, totals)) turn_off(off_reason(StoreState::cannot_open));
 }
 
