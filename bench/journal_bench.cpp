@@ -41,7 +41,7 @@ StoredTask task_row(long long run, int task_id, int n) {
     std::snprintf(played, sizeof played, "2026-%02d-%02d 16:%02d:%02d", 1 + n / 11200, day, n / 60 % 60, n % 60);
     return {run, played, task_id / 1000, task_id / 100 % 10, task_id,
             "\n\n\n Wie viel ist " + std::to_string(n % 50) + " + " + std::to_string(n % 17) + "?\n  = ??",
-            results[n % 6], 3 + n % 20};
+            results[n % 6], 3 + n % 20, ""};
 }
 
 void write_task_row(benchmark::State& state) {
