@@ -94,7 +94,7 @@ protected:
             run.wrong += std::string(known.result) == "falsch";
             run.skipped += std::string(known.result) == "übersprungen";
             const StoredTask task{ids[known.run], known.played, known.task_id / 1000, known.task_id / 100 % 10,
-                                  known.task_id, known.question, known.result, 5};
+                                  known.task_id, known.question, known.result, 5, ""};
             ASSERT_TRUE(store_task(task, run));
         }
         totals[0].ended = "geschafft";

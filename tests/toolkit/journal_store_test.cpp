@@ -40,7 +40,7 @@ protected:
 };
 
 StoredTask task_of(long long run, const char* played, int id, const char* question, const char* result) {
-    return {run, played, id / 1000, id / 100 % 10, id, question, result, 4};
+    return {run, played, id / 1000, id / 100 % 10, id, question, result, 4, ""};
 }
 
 TEST_F(JournalStoreTest, WhatIsWrittenReadsBackForItsPlayerFromAGivenDay) {
