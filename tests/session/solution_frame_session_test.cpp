@@ -3,11 +3,14 @@
 // read during that wait and after it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "answers/answers.h"
+#include "cli/cli.h"
 #include "answers/panel_geometry.h"
 #include "state/game_state.h"
+#include "session/built_media.h"
 #include "state/palette.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
@@ -157,5 +160,42 @@ INSTANTIATE_TEST_SUITE_P(Panels, SolutionFrame, ::testing::ValuesIn(panel_cases)
                                  if (*p != ' ') name += *p;
                              return name;
                          });
+
+class HilfenOption : public BuiltMediaSession {};
+
+// From the command line as the game is started: the media's own parameter file is read, so
+// start-up prints nothing; --hilfen brings the hint at start and after the run and the frame.
+TEST_F(HilfenOption, TheCommandLineTurnsTheHelpsOnAndWithoutItTheyStayOff) {
+    for (const bool with_option : {false, true}) {
+        SCOPED_TRACE(with_option);
+        testing_reset();
+        reset_game();
+        std::string data = built_data.string();
+        char name[] = "zifflor", data_option[] = "--data", helps_option[] = "--hilfen";
+        std::vector<char*> argv = {name, data_option, data.data()};
+        if (with_option) argv.push_back(helps_option);
+        ASSERT_EQ(handle_command_line(static_cast<int>(argv.size()), argv.data()), -1);
+        PlayerSession session;
+        session.task_count = 3;
+        session.answers = {Answer::wrong};
+        std::string at_start;
+        session.before_start = [&] {
+            at_start = transcript();
+            game.sound_on = -1;
+        };
+        int framed = -1;
+        set_wait_hook([&](double) {
+            if (game.wrong_count != 1 || framed >= 0) return;
+            framed = 0;
+            for (const Box& b : shown_boxes()) framed += framed_points(b) > 0;
+        });
+        play_session(session);
+        set_wait_hook(nullptr);
+        const std::string hint = with_option ? waiting_hint(1, 1) : "";
+        EXPECT_EQ(at_start, hint);
+        EXPECT_TRUE(transcript().ends_with("\n\n neu starten ? \n  " + hint)) << transcript();
+        EXPECT_EQ(framed, with_option ? 1 : 0);
+    }
+}
 
 }  // namespace
