@@ -14,6 +14,7 @@
 
 #include "cli/report.h"
 #include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "answers/answers.h"
 #include "media/media.h"
 #include "media/spoken_german.h"
@@ -86,7 +87,6 @@ std::string repeated_option_error(const std::string& option) {
 
 namespace {
 
-constexpr int preview_task_count = 12;
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
@@ -368,25 +368,6 @@ std::string task_json(const char* question) {
 }
 
 // ---------------------------------------------------------------- the preview
-
-}  // namespace
-
-// What start-up and START set before a run: tables, planes, fonts, the main area, settings.
-void prepare_program(int task_id) {
-    fill_picture_plane_tables();
-    register_builtin_fonts();
-    open_area_place(area_places[0]);
-    use_font(load_font("arial28"));
-    set_main_area_geometry();
-    fill_task_tables();
-    fill_seconds_per_task();
-    game.level = task_id / 1000;
-    game.difficulty = task_id / 100 % 10;
-    game.task_count = preview_task_count;
-    game.klasse = klasse_for_level(game.level);
-}
-
-namespace {
 
 // What the run sets before it and the task loop before each task, up to the task's case.
 void prepare_run_and_task(const CommandLine& line) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "toolkit/toolkit.h"

@@ -1,7 +1,7 @@
-// The worksheet command: tasks made one after the other exactly as a run makes them (the same
-// choice among the enabled types, the same draws and candidates), each described for paper while
-// it is still in the main area. Its command line is read by worksheet_line.cpp.
-#include "cli/worksheet.h"
+// The worksheet: tasks made one after the other exactly as a run makes them (the same choice
+// among the enabled types, the same draws and candidates), each described for paper while it is
+// still in the main area.
+#include "paper/worksheet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,20 +11,16 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
-#include "cli/cli.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "state/random_range.h"
-#include "shell/shell.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
+constexpr int preview_task_count = 12;
 constexpr int run_task_numbers = max_tasks - 1;  // a run's task numbers 1..24, used again in turn
 
 // ---------------------------------------------------------------- the task table
@@ -34,7 +30,7 @@ bool listed(const std::vector<int>& types, int n) {
 }
 
 // Only the listed task numbers (all without a list) whose type the catalogue holds.
-void enable_types(const WorksheetLine& line) {
+void enable_types(const WorksheetRequest& line) {
     int* entries = game.task_table[line.level][line.difficulty];
     const int count = game.task_type_count[line.level][line.difficulty];
     for (int n = 1; n <= count && n <= max_task_types; ++n) {
@@ -43,7 +39,7 @@ void enable_types(const WorksheetLine& line) {
     }
 }
 
-bool any_type_enabled(const WorksheetLine& line) {
+bool any_type_enabled(const WorksheetRequest& line) {
     for (int n = 1; n <= max_task_types; ++n)
         if (game.task_table[line.level][line.difficulty][n] != 0) return true;
     return false;
@@ -245,41 +241,16 @@ bool make_sheet_task(int index, SheetTask& task) {
     return true;
 }
 
-int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
-    start_headless(argc, argv);
-    prepare_program(line.level * 1000 + line.difficulty * 100 + 1);
-    game.task_count = std::min(line.count, run_task_numbers);
-    enable_types(line);
-    int code = exit_ok;
-    if (!any_type_enabled(line)) {
-        std::fprintf(stderr, "zifflor: Level %d, Stufe %d hat keine Aufgaben\n", line.level, line.difficulty);
-        code = exit_usage;
-    } else {
-        begin_run();
-        // Without --seed the clock's seed chooses one, which the sheet prints.
-        const unsigned seed = line.seed_given ? line.seed : random_seed();
-        seed_random_from(seed);
-        begin_sheet_pages({line.level, line.difficulty, seed});
-        std::vector<std::string> solutions;
-        for (int i = 1; i <= line.count; ++i) {
-            SheetTask task;
-            if (!make_sheet_task(i, task)) break;
-            add_sheet_task(i, task);
-            solutions.push_back(task.solution);
-        }
-        const int task_pages = sheet_page_count();
-        if (finish_sheet_pages(solutions, line.pdf_path)) {
-            std::printf("%s: %zu Aufgaben auf %d Seite%s, Lösungen auf Seite %d (--seed %u)\n",
-                        line.pdf_path, solutions.size(), task_pages, task_pages == 1 ? "" : "n",
-                        task_pages + 1, seed);
-        } else {
-            std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.pdf_path);
-            code = exit_failed;
-        }
-    }
-    std::fflush(stdout);
-    stop_headless();
-    return code;
+// The main area at its place in the window, as start-up opens it.
+void open_main_area() {
+    const AreaPlace& place = area_places[0];
+    open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y, place.width,
+              place.height, place.background);
+}
+
+bool request_in_range(const WorksheetRequest& request) {
+    return request.level >= 1 && request.level <= max_level && request.difficulty >= 1 &&
+           request.difficulty <= max_difficulty && request.count >= 1 && request.count <= most_tasks;
 }
 
 }  // namespace
@@ -289,16 +260,57 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
 std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
 bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
 
-int run_worksheet_command(int argc, char** argv) {
-    WorksheetLine line = parse_worksheet_line(argc, argv);
-    if (line.help && line.error.empty()) {
-        std::printf("Aufruf:%s\n%s", worksheet_usage + std::strlen("       "), worksheet_options);
-        return exit_ok;
+// What start-up and START set before a run: tables, planes, fonts, the main area, settings.
+void prepare_program(int task_id) {
+    fill_picture_plane_tables();
+    register_builtin_fonts();
+    open_main_area();
+    use_font(load_font("arial28"));
+    set_main_area_geometry();
+    fill_task_tables();
+    fill_seconds_per_task();
+    game.level = task_id / 1000;
+    game.difficulty = task_id / 100 % 10;
+    game.task_count = preview_task_count;
+    game.klasse = klasse_for_level(game.level);
+}
+
+bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, SheetMade& made, std::string& problem) {
+    made = {};
+    if (!request_in_range(request)) {
+        problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
+                  " mit " + std::to_string(request.count) + " Aufgaben gibt es nicht";
+        return false;
     }
-    if (line.error.empty()) line.error = range_error(line);
-    if (!line.error.empty()) {
-        std::fprintf(stderr, "zifflor: %s\n", line.error.c_str());
-        return exit_usage;
+    prepare_program(request.level * 1000 + request.difficulty * 100 + 1);
+    game.task_count = std::min(request.count, run_task_numbers);
+    enable_types(request);
+    if (!any_type_enabled(request)) {
+        made.no_tasks = true;
+        problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
+                  " hat keine Aufgaben";
+        return false;
     }
-    return make_worksheet(line, argc, argv);
+    begin_run();
+    seed_random_from(request.seed);
+    begin_sheet_pages({request.level, request.difficulty, request.seed});
+    std::vector<std::string> solutions;
+    for (int i = 1; i <= request.count; ++i) {
+        SheetTask task;
+        if (!make_sheet_task(i, task)) break;
+        add_sheet_task(i, task);
+        solutions.push_back(task.solution);
+    }
+    made.tasks = static_cast<int>(solutions.size());
+    made.task_pages = sheet_page_count();
+    if (!finish_sheet_pages(solutions, pdf_path)) {
+        problem = std::string(pdf_path ? pdf_path : "") + " konnte nicht geschrieben werden";
+        return false;
+    }
+    return true;
+}
+
+bool write_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, std::string& problem) {
+    SheetMade made;
+    return make_worksheet_pdf(request, pdf_path, made, problem);
 }

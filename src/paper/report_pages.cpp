@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/report.h"
-#include "cli/worksheet.h"
+#include "paper/report.h"
+#include "paper/worksheet.h"
 #include "run/journal.h"
 #include "state/palette.h"
 #include "tasks/catalogue.h"

@@ -1,6 +1,6 @@
-// The report command: the player's journal read without changing it, its figures, the CSV of
-// every judged task, and the PDF with the practice sheet on its last pages.
-#include "cli/report.h"
+// A child's report: the player's journal read without changing it, its figures, the CSV of every
+// judged task, and the PDF with the practice sheet on its last pages.
+#include "paper/report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "run/journal.h"
 #include "run/run.h"
 #include "state/random_range.h"
@@ -20,26 +20,7 @@
 
 namespace {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
 constexpr int most_wrong_types = 10;
-
-bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int days_in_month(int year, int month) {
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap_year(year) ? 29 : days[month - 1];
-}
-
-// digits characters of text from first on, as a number; -1 when one is no digit.
-int digits_at(const char* text, int first, int digits) {
-    int value = 0;
-    for (int i = first; i < first + digits; ++i) {
-        if (text[i] < '0' || text[i] > '9') return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
 
 void count_into(ShareRow& row, const StoredTask& task) {
     ++row.tasks;
@@ -104,14 +85,7 @@ const char* unreadable_reason(StoreState state) {
     }
 }
 
-bool write_csv(const ReportLine& line, const JournalRecords& records) {
-    if (!file_write_whole(line.csv_path, report_csv(records))) {
-        std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.csv_path);
-        return false;
-    }
-    std::printf("%s: %zu Aufgaben\n", line.csv_path, records.tasks.size());
-    return true;
-}
+std::string not_written(const char* path) { return std::string(path) + " konnte nicht geschrieben werden"; }
 
 std::vector<int> practice_types(const ReportFigures& figures) {
     std::vector<int> ids;
@@ -119,32 +93,45 @@ std::vector<int> practice_types(const ReportFigures& figures) {
     return ids;
 }
 
-bool write_pdf(const ReportLine& line, const JournalRecords& records, int argc, char** argv) {
-    const ReportFigures figures = report_figures(records, line.player, line.since ? line.since : "");
-    start_headless(argc, argv);
-    const std::string title = std::string("Zifflor – Bericht für ") + line.player;
+// The report's pages and its practice sheet; the number of tasks on that sheet, -1 when the
+// file could not be written.
+int write_report_pdf(const ReportFigures& figures, const JournalRecords& records, const char* pdf_path) {
+    const std::string title = "Zifflor – Bericht für " + figures.player;
     begin_pdf(title.c_str());
     draw_report_pages(figures, records);
     seed_random();
     const unsigned seed = random_seed();
-    const int practice = add_practice_sheet(practice_types(figures), std::string("Übungsblatt für ") + line.player, seed);
-    const bool written = finish_pdf(line.pdf_path);
-    stop_headless();
-    if (!written) {
-        std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.pdf_path);
+    const int practice = add_practice_sheet(practice_types(figures), "Übungsblatt für " + figures.player, seed);
+    return finish_pdf(pdf_path) ? practice : -1;
+}
+
+// A report written over the journal itself would lose it.
+bool is_the_journal(const char* target, const char* journal) {
+    std::error_code unknown;
+    return target != nullptr && std::filesystem::equivalent(target, journal, unknown);
+}
+
+// The player's records, or false with the line that says why there are none.
+bool read_player(const char* journal, const char* player, const char* since, JournalRecords& records,
+                 std::string& problem) {
+    const StoreState state = read_journal_store(journal, player, since ? since : "", records);
+    std::error_code missing;
+    const bool exists = std::filesystem::exists(journal, missing);
+    if (!exists || (state == StoreState::open && !records.player_known)) {
+        problem = std::string("für ") + player + " gibt es kein Tagebuch (" + journal + ")";
         return false;
     }
-    std::printf("%s: Bericht über %d Aufgaben in %d Durchgängen, Übungsblatt mit %d Aufgaben\n", line.pdf_path,
-                figures.all.tasks, figures.runs, practice);
+    if (state != StoreState::open) {
+        problem = std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
+        return false;
+    }
     return true;
 }
 
 }  // namespace
 
-bool valid_calendar_date(const char* text) {
-    if (text == nullptr || std::strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
-    const int year = digits_at(text, 0, 4), month = digits_at(text, 5, 2), day = digits_at(text, 8, 2);
-    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= days_in_month(year, month);
+std::string counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 double share_right(const ShareRow& row) { return row.tasks < 1 ? 0.0 : 100.0 * row.right / row.tasks; }
@@ -202,32 +189,65 @@ std::string report_csv(const JournalRecords& records) {
     return csv;
 }
 
-int run_report_command(const ReportLine& line, int argc, char** argv) {
-    const std::string path = journal_file();
+bool make_child_report(const char* journal, const char* player, const char* since, const char* pdf_path,
+                       const char* csv_path, ReportMade& made, std::string& problem) {
+    made = {};
+    problem.clear();
     JournalRecords records;
-    const StoreState state = read_journal_store(path.c_str(), line.player, line.since ? line.since : "", records);
-    std::error_code missing;
-    const bool exists = std::filesystem::exists(path, missing);
-    if (!exists || (state == StoreState::open && !records.player_known)) {
-        std::fprintf(stderr, "zifflor: für %s gibt es kein Tagebuch (%s)\n", line.player, path.c_str());
-        return exit_failed;
+    if (journal == nullptr || player == nullptr) {
+        problem = "kein Tagebuch und kein Kind genannt";
+        return false;
     }
-    if (state != StoreState::open) {
-        std::fprintf(stderr, "zifflor: das Tagebuch %s kann nicht gelesen werden: %s\n", path.c_str(),
-                     unreadable_reason(state));
-        return exit_failed;
-    }
-    // A report written over the journal itself would lose it.
-    for (const char* target : {line.csv_path, line.pdf_path}) {
-        std::error_code unknown;
-        if (target != nullptr && std::filesystem::equivalent(target, path, unknown)) {
-            std::fprintf(stderr, "zifflor: %s ist das Tagebuch selbst und wird nicht überschrieben\n", target);
-            return exit_failed;
+    if (!read_player(journal, player, since, records, problem)) return false;
+    for (const char* target : {csv_path, pdf_path})
+        if (is_the_journal(target, journal)) {
+            problem = std::string(target) + " ist das Tagebuch selbst und wird nicht überschrieben";
+            return false;
         }
+    const ReportFigures figures = report_figures(records, player, since ? since : "");
+    made.tasks = figures.all.tasks;
+    made.runs = figures.runs;
+    if (csv_path != nullptr) {
+        made.csv_written = file_write_whole(csv_path, report_csv(records));
+        if (!made.csv_written) problem = not_written(csv_path);
     }
-    bool written = true;
-    if (line.csv_path != nullptr) written = write_csv(line, records) && written;
-    if (line.pdf_path != nullptr) written = write_pdf(line, records, argc, argv) && written;
-    std::fflush(stdout);
-    return written ? exit_ok : exit_failed;
+    if (pdf_path != nullptr) {
+        made.practice_tasks = write_report_pdf(figures, records, pdf_path);
+        made.pdf_written = made.practice_tasks >= 0;
+        if (!made.pdf_written && problem.empty()) problem = not_written(pdf_path);
+    }
+    return problem.empty();
+}
+
+bool write_child_report(const char* journal, const char* player, const char* since, const char* pdf_path,
+                        const char* csv_path, std::string& problem) {
+    ReportMade made;
+    return make_child_report(journal, player, since, pdf_path, csv_path, made, problem);
+}
+
+bool write_practice_sheet_pdf(const char* journal, const char* player, const char* pdf_path, std::string& problem) {
+    problem.clear();
+    JournalRecords records;
+    if (journal == nullptr || player == nullptr || pdf_path == nullptr) {
+        problem = "kein Tagebuch, kein Kind oder keine Datei genannt";
+        return false;
+    }
+    if (!read_player(journal, player, "", records, problem)) return false;
+    if (is_the_journal(pdf_path, journal)) {
+        problem = std::string(pdf_path) + " ist das Tagebuch selbst und wird nicht überschrieben";
+        return false;
+    }
+    const ReportFigures figures = report_figures(records, player, "");
+    if (figures.most_wrong.empty()) {
+        problem = std::string(player) + " hat noch keine Aufgabe falsch beantwortet: es gibt nichts zu üben";
+        return false;
+    }
+    seed_random();
+    const unsigned seed = random_seed();
+    add_practice_sheet(practice_types(figures), "Übungsblatt für " + figures.player, seed, true);
+    if (!finish_pdf(pdf_path)) {
+        problem = not_written(pdf_path);
+        return false;
+    }
+    return true;
 }
