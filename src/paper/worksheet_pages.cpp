@@ -307,4 +307,8 @@ bool finish_sheet_pages(const std::vector<std::string>& solutions, const char* p
 
 void add_sheet_key(const std::vector<std::string>& solutions) { draw_key(solutions); }
 
+std::vector<std::string> lines_within(const std::string& text, double width, double points) {
+    return wrapped(words_of(text), width, points);
+}
+
 int sheet_page_count() { return pages.page; }
