@@ -209,7 +209,7 @@ TEST_F(Report, ThePdfHoldsTheFiguresOfTheJournal) {
     EXPECT_EQ(sheet.find("4."), std::string::npos);
     const std::string key = tidy(pages.back());
     EXPECT_EQ(key.rfind("Lösungen", 0), 0u) << key;
-    EXPECT_EQ(count_of(key, "LSG"), 3) << key;
+    EXPECT_EQ(count_of(key, "Lösung:"), 3) << key;
     EXPECT_NE(run.out.find("Übungsblatt mit 3 Aufgaben"), std::string::npos) << run.out;
 }
 
