@@ -38,6 +38,26 @@ std::vector<ShareRow> rows_of(const std::map<Key, ShareRow>& grouped) {
     return rows;
 }
 
+constexpr size_t answers_per_type = 3;
+
+// The question as the child answered it: the answer in its one gap, else after an arrow.
+std::string as_answered(const std::string& question, const std::string& answer) {
+    const std::string gap = "??";
+    const size_t at = question.find(gap);
+    if (at != std::string::npos && question.find(gap, at + gap.size()) == std::string::npos)
+        return question.substr(0, at) + answer + question.substr(at + gap.size());
+    return question + " → " + answer;
+}
+
+void note_wrong_answer(WrongType& type, const StoredTask& task) {
+    if (task.answer.empty()) return;
+    const std::string answered = as_answered(one_line(task.question.c_str()), task.answer);
+    auto& answers = type.answers;
+    answers.erase(std::remove(answers.begin(), answers.end(), answered), answers.end());
+    answers.insert(answers.begin(), answered);                  // the latest first
+    if (answers.size() > answers_per_type) answers.resize(answers_per_type);
+}
+
 std::vector<WrongType> most_wrong(const JournalRecords& records) {
     std::map<int, WrongType> types;
     for (const StoredTask& task : records.tasks) {
@@ -47,6 +67,7 @@ std::vector<WrongType> most_wrong(const JournalRecords& records) {
         if (task.result != "falsch") continue;
         ++type.wrong;
         type.example = one_line(task.question.c_str());   // the latest one
+        note_wrong_answer(type, task);
     }
     std::vector<WrongType> wrong;
     for (const auto& [id, type] : types)
@@ -85,8 +106,6 @@ const char* unreadable_reason(StoreState state) {
     }
 }
 
-std::string not_written(const char* path) { return std::string(path) + " konnte nicht geschrieben werden"; }
-
 std::vector<int> practice_types(const ReportFigures& figures) {
     std::vector<int> ids;
     for (const WrongType& type : figures.most_wrong) ids.push_back(type.task_id);
@@ -105,12 +124,6 @@ int write_report_pdf(const ReportFigures& figures, const JournalRecords& records
     return finish_pdf(pdf_path) ? practice : -1;
 }
 
-// A report written over the journal itself would lose it.
-bool is_the_journal(const char* target, const char* journal) {
-    std::error_code unknown;
-    return target != nullptr && std::filesystem::equivalent(target, journal, unknown);
-}
-
 // The player's records, or false with the line that says why there are none.
 bool read_player(const char* journal, const char* player, const char* since, JournalRecords& records,
                  std::string& problem) {
@@ -122,7 +135,7 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
         return false;
     }
     if (state != StoreState::open) {
-        problem = std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
+        problem = unreadable_journal(journal, state);
         return false;
     }
     return true;
@@ -130,8 +143,79 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
 
 }  // namespace
 
+std::string not_written(const char* path) { return std::string(path) + " konnte nicht geschrieben werden"; }
+
+std::string unreadable_journal(const char* journal, StoreState state) {
+    return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
+}
+
+std::string the_journal_itself(const char* target) {
+    return std::string(target) + " ist das Tagebuch selbst und wird nicht überschrieben";
+}
+
+bool is_the_journal(const char* target, const char* journal) {
+    std::error_code unknown;
+    return target != nullptr && std::filesystem::equivalent(target, journal, unknown);
+}
+
 std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The digits of a stored time "YYYY-MM-DD…" are where they stand.
+bool stored_day_at_front(const std::string& stored) {
+    if (stored.size() < 10 || stored[4] != '-' || stored[7] != '-') return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (stored[static_cast<size_t>(i)] < '0' || stored[static_cast<size_t>(i)] > '9') return false;
+    return true;
+}
+
+std::string german_time(const std::string& stored) {
+    if (!stored_day_at_front(stored)) return stored;
+    return stored.substr(8, 2) + "." + stored.substr(5, 2) + "." + stored.substr(0, 4) + stored.substr(10);
+}
+
+std::string chart_day(const std::string& day) {
+    if (!stored_day_at_front(day)) return day;
+    return day.substr(8, 2) + "." + day.substr(5, 2) + ".";
+}
+
+std::string run_end_text(const JournalRun& run) {
+    const std::string& ended = run.totals.ended;
+    const bool faultless = run.totals.wrong == 0;
+    if (ended == "champion" || (ended == "geschafft" && faultless)) return "fehlerfrei";
+    if (ended == "geschafft") return "geschafft";
+    if (ended == "game over") return "zu viele Fehler";
+    if (ended == "abgebrochen") return "abgebrochen";
+    return "–";
+}
+
+// The game shows a grade only in runs of more than five tasks.
+constexpr int fewest_tasks_with_grade = 6;
+
+std::string run_grade_text(const JournalRun& run) {
+    if (run.planned < fewest_tasks_with_grade || run.totals.grade.empty()) return "–";
+    return run.totals.grade;
+}
+
+const char* const run_end_explained =
+    "Ende: fehlerfrei = bis zur letzten Aufgabe ohne Fehler; geschafft = bis zur letzten Aufgabe "
+    "gespielt; zu viele Fehler = das Spiel hat den Durchgang beendet (Game over); abgebrochen = "
+    "vor der letzten Aufgabe beendet.";
+const char* const run_grade_explained =
+    "Note: so, wie das Spiel sie am Ende zeigte; „–“ = keine Note (das Spiel zeigt bei 5 oder "
+    "weniger Aufgaben keine, und keine unter 60 % richtig).";
+
+const ShareRow* weakest_cell(const std::vector<ShareRow>& cells) {
+    const ShareRow* weakest = nullptr;
+    for (const ShareRow& cell : cells) {
+        if (cell.tasks < 1) continue;
+        // Compared as fractions: right / tasks, fewer right per task first, more tasks first.
+        const long long here = static_cast<long long>(cell.right) * (weakest ? weakest->tasks : 1);
+        const long long there = weakest ? static_cast<long long>(weakest->right) * cell.tasks : 0;
+        if (weakest == nullptr || here < there || (here == there && cell.tasks > weakest->tasks)) weakest = &cell;
+    }
+    return weakest;
 }
 
 double share_right(const ShareRow& row) { return row.tasks < 1 ? 0.0 : 100.0 * row.right / row.tasks; }
@@ -176,12 +260,13 @@ ReportFigures report_figures(const JournalRecords& records, const std::string& p
 std::string report_csv(const JournalRecords& records) {
     std::map<long long, int> run_numbers;
     for (const JournalRun& run : records.runs) run_numbers.emplace(run.id, static_cast<int>(run_numbers.size()) + 1);
-    std::string csv = "Zeit;Durchgang;Level;Stufe;Aufgabe;Titel;Frage;Ergebnis;Sekunden\r\n";
+    // The byte-order mark tells a spreadsheet program the file is UTF-8, so "übersprungen" reads right.
+    std::string csv = "\xEF\xBB\xBFZeit;Durchgang;Level;Stufe;Aufgabe;Titel;Frage;Ergebnis;Antwort;Sekunden\r\n";
     for (const StoredTask& task : records.tasks) {
         const std::string fields[] = {
-            task.played, std::to_string(run_numbers[task.run]), std::to_string(task.level),
+            german_time(task.played), std::to_string(run_numbers[task.run]), std::to_string(task.level),
             std::to_string(task.difficulty), std::to_string(task.task_id), task_type_title(task.task_id),
-            question_lines(task.question), task.result, std::to_string(task.seconds),
+            question_lines(task.question), task.result, task.answer, std::to_string(task.seconds),
         };
         for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? ";" : "") + csv_field(fields[i]);
         csv += "\r\n";
@@ -201,7 +286,7 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     if (!read_player(journal, player, since, records, problem)) return false;
     for (const char* target : {csv_path, pdf_path})
         if (is_the_journal(target, journal)) {
-            problem = std::string(target) + " ist das Tagebuch selbst und wird nicht überschrieben";
+            problem = the_journal_itself(target);
             return false;
         }
     const ReportFigures figures = report_figures(records, player, since ? since : "");
@@ -234,7 +319,7 @@ bool write_practice_sheet_pdf(const char* journal, const char* player, const cha
     }
     if (!read_player(journal, player, "", records, problem)) return false;
     if (is_the_journal(pdf_path, journal)) {
-        problem = std::string(pdf_path) + " ist das Tagebuch selbst und wird nicht überschrieben";
+        problem = the_journal_itself(pdf_path);
         return false;
     }
     const ReportFigures figures = report_figures(records, player, "");

@@ -4,6 +4,7 @@
 #include "paper/worksheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "state/random_range.h"
+#include "tasks/catalogue.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
@@ -69,6 +71,48 @@ std::vector<std::string> tidy_lines(const char* text) {
     return lines;
 }
 
+// ---------------------------------------------------------------- numbers as a German writes them
+
+bool digit_at(const std::string& text, size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+}
+
+bool letter_at(const std::string& text, size_t i) {
+    return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) != 0;
+}
+
+// "16.05 Uhr" is a time, written with its point.
+bool time_of_day_at(const std::string& text, size_t point) {
+    if (!digit_at(text, point + 1) || !digit_at(text, point + 2) || digit_at(text, point + 3)) return false;
+    size_t after = point + 3;
+    while (after < text.size() && text[after] == ' ') ++after;
+    return text.compare(after, 3, "Uhr") == 0;
+}
+
+// The units a number is written before; on paper a blank stands between them.
+bool unit_at(const std::string& text, size_t from) {
+    static const char* const units[] = {"km", "m", "dm", "cm", "mm", "kg", "g", "t", "l", "ml", "h", "min"};
+    for (const char* unit : units) {
+        const size_t length = std::char_traits<char>::length(unit);
+        if (text.compare(from, length, unit) == 0 && !letter_at(text, from + length)) return true;
+    }
+    return false;
+}
+
+// Lengths, weights and money on screen stand with the decimal point the game prints; on paper a
+// German child reads "7.000 km" as seven thousand, so a decimal takes the comma ("7,000 km",
+// "9,50 m"). Times of day keep their point.
+std::string paper_numbers(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const bool decimal_point = c == '.' && digit_at(line, i - 1) && i > 0 && digit_at(line, i + 1);
+        out += decimal_point && !time_of_day_at(line, i) ? ',' : c;
+        if (digit_at(line, i) && letter_at(line, i + 1) && unit_at(line, i + 1)) out += ' ';
+    }
+    return out;
+}
+
 bool figure_layout() {
     return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
            game.panel_layout == panel::angles_lines;
@@ -95,7 +139,7 @@ std::vector<std::string> decimal_labels() {
     for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
-        labels.push_back(one_line(text));
+        labels.push_back(paper_numbers(one_line(text)));
     }
     return labels;
 }
@@ -189,16 +233,35 @@ std::string other_right_pairs() {
     return pairs;
 }
 
-// The game's own solution line; a figure task, which has none, names its box, a sign box
-// shows its sign beside its number, and a two-value task lists every right pair of its boxes.
-std::string solution_text() {
-    const int solution = game.lsg[game.task_no];
-    if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
-    clear_terminal_transcript();
-    print_solution_line();
-    std::string text = one_line(terminal_transcript());
-    if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
-    return text + other_right_pairs();
+// What the right box shows: the label of the box in the sheet's row that holds the solution.
+std::string right_box_label(const SheetTask& task) {
+    const int t = game.task_no;
+    if (task.box_rows.empty()) return std::to_string(game.lsg[t]);
+    const std::vector<std::string>& row = task.box_rows.front();
+    for (int j = 1; j <= static_cast<int>(row.size()); ++j) {
+        const bool decimal = game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole;
+        const bool right = decimal ? same_in_box(game.candidates_real[t][j], game.lsg_real[t])
+                                   : same_in_box(game.candidates[t][j], game.lsg[t]);
+        if (right) return row[static_cast<size_t>(j - 1)];
+    }
+    return std::to_string(game.lsg[t]);
+}
+
+// The key's line of a task, each solution as its box on the sheet shows it: a figure task names
+// its box, a sign task its sign, a two-value task every right pair of its boxes.
+std::string solution_text(const SheetTask& task) {
+    const int t = game.task_no;
+    const int solution = game.lsg[t];
+    std::string text;
+    if (figure_layout())
+        text = "Feld " + std::to_string(solution);
+    else if (const char* sign = sign_in_box(game.panel_layout, solution))
+        text = sign;
+    else if (game.box_kind == boxes::two_rows)
+        text = std::to_string(solution) + " ; " + std::to_string(game.lsg2[t]) + other_right_pairs();
+    else
+        text = right_box_label(task);
+    return "Lösung: " + text;
 }
 
 // On paper a figure is ticked, not clicked: "Klicke auf das Quadrat!" reads "Kreuze das
@@ -217,7 +280,7 @@ std::string for_paper(const std::string& line) {
 
 std::vector<std::string> question_for_paper() {
     std::vector<std::string> lines = tidy_lines(terminal_transcript());
-    for (std::string& line : lines) line = for_paper(line);
+    for (std::string& line : lines) line = paper_numbers(for_paper(line));
     return lines;
 }
 
@@ -234,7 +297,7 @@ bool make_sheet_task(int index, SheetTask& task) {
     task.question = question_for_paper();
     const std::vector<AreaPart> boxes = describe_boxes(task);
     task.drawing = drawn_part(boxes);
-    task.solution = solution_text();
+    task.solution = solution_text(task);
     // Every later task of a run finds the main area in the font the status step leaves.
     select_area(game.main_area);
     use_font_named("9x15");
@@ -246,6 +309,23 @@ void open_main_area() {
     const AreaPlace& place = area_places[0];
     open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y, place.width,
               place.height, place.background);
+}
+
+// The task numbers enabled in the level and difficulty's table.
+std::vector<int> enabled_types() {
+    std::vector<int> enabled;
+    const int* entries = game.task_table[game.level][game.difficulty];
+    for (int n = 1; n <= max_task_types; ++n)
+        if (entries[n] != 0) enabled.push_back(n);
+    return enabled;
+}
+
+// A sheet shows each enabled type once before any comes again: the types already on it in this
+// round are left out of the table the run's choice draws from, in the order the seed draws.
+void leave_out_used(const std::vector<int>& enabled, std::vector<int>& used) {
+    if (used.size() >= enabled.size()) used.clear();
+    int* entries = game.task_table[game.level][game.difficulty];
+    for (int n : enabled) entries[n] = listed(used, n) ? 0 : n;
 }
 
 bool request_in_range(const WorksheetRequest& request) {
@@ -294,13 +374,20 @@ bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, S
     begin_run();
     seed_random_from(request.seed);
     begin_sheet_pages({request.level, request.difficulty, request.seed});
+    const std::vector<int> enabled = enabled_types();
+    std::vector<int> used;
     std::vector<std::string> solutions;
     for (int i = 1; i <= request.count; ++i) {
         SheetTask task;
+        leave_out_used(enabled, used);
         if (!make_sheet_task(i, task)) break;
+        used.push_back(game.current_task % 100);   // the task made names its whole id by then
         add_sheet_task(i, task);
         solutions.push_back(task.solution);
     }
+    // The table as the request enabled it, for whatever comes after.
+    used.clear();
+    leave_out_used(enabled, used);
     made.tasks = static_cast<int>(solutions.size());
     made.task_pages = sheet_page_count();
     if (!finish_sheet_pages(solutions, pdf_path)) {

@@ -72,6 +72,8 @@ void add_sheet_task(int number, const SheetTask& task);
 // The answer key, then the file written whole; false when it could not be written.
 bool finish_sheet_pages(const std::vector<std::string>& solutions, const char* path);
 void add_sheet_key(const std::vector<std::string>& solutions);   // the key alone
+// The words of text in lines no wider than width (millimetres) in text of that size.
+std::vector<std::string> lines_within(const std::string& text, double width, double points);
 
 // ---- a practice sheet of chosen task types (worksheet_practice.cpp)
 // One task of each type, made as a run makes it, as pages of the document begun (own_document:
