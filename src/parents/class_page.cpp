@@ -110,6 +110,6 @@ QWidget* make_class_page(ParentsWindow& window) {
     layout->addWidget(page->merged);
     QObject::connect(page->report, &QPushButton::clicked, widget, [page] { write_report(*page); });
     QObject::connect(page->take_in, &QPushButton::clicked, widget, [page] { take_in_journal(*page); });
-    window.on_players_changed.push_back([page] { fill_table(*page); });
+    window.on_players_changed.push_back(refreshed_when_shown(widget, [page] { fill_table(*page); }));
     return widget;
 }

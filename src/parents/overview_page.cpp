@@ -232,6 +232,6 @@ QWidget* make_overview_page(ParentsWindow& window) {
     layout->addLayout(top);
     layout->addWidget(parts, 1);
     QObject::connect(page->child, &QComboBox::currentIndexChanged, widget, [page] { show_child(*page); });
-    window.on_players_changed.push_back([page] { fill_children(*page); });
+    window.on_players_changed.push_back(refreshed_when_shown(widget, [page] { fill_children(*page); }));
     return widget;
 }

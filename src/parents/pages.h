@@ -58,5 +58,8 @@ QString german_date(const std::string& stored);
 QString ask_file_to_write(QWidget* parent, const QString& title, const QString& suggested, const char* suffix);
 // job runs when widget is shown for the first time (a page's slow part waits until it is looked at).
 void on_first_show(QWidget* widget, std::function<void()> job);
+// What a page tells when the journal changed: refresh at once while the page is shown, else
+// the next time it is shown (a page not looked at reads nothing).
+std::function<void()> refreshed_when_shown(QWidget* widget, std::function<void()> refresh);
 // One of the paper calls: its problem shown, or where the file went.
 void report_written(ParentsWindow& window, bool written, const QString& path, const std::string& problem);

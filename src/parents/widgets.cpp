@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <memory>
 #include <QLabel>
 #include <QString>
 
@@ -67,16 +69,17 @@ void report_written(ParentsWindow& window, bool written, const QString& path, co
 
 namespace {
 
-class FirstShow : public QObject {
+class ShowWatch : public QObject {
 public:
-    FirstShow(QWidget* widget, std::function<void()> job) : QObject(widget), job_(std::move(job)) {
+    ShowWatch(QWidget* widget, std::function<void()> job, bool once)
+        : QObject(widget), job_(std::move(job)), once_(once) {
         widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            target->removeEventFilter(this);
+            if (once_) target->removeEventFilter(this);
             job_();
         }
         return false;
@@ -84,8 +87,24 @@ protected:
 
 private:
     std::function<void()> job_;
+    bool once_;
 };
 
 }  // namespace
 
-void on_first_show(QWidget* widget, std::function<void()> job) { new FirstShow(widget, std::move(job)); }
+void on_first_show(QWidget* widget, std::function<void()> job) { new ShowWatch(widget, std::move(job), true); }
+
+std::function<void()> refreshed_when_shown(QWidget* widget, std::function<void()> refresh) {
+    auto stale = std::make_shared<bool>(true);
+    new ShowWatch(widget, [stale, refresh] {
+        if (*stale) refresh();
+        *stale = false;
+    }, false);
+    return [widget, stale, refresh] {
+        *stale = true;
+        if (widget->isVisible()) {
+            refresh();
+            *stale = false;
+        }
+    };
+}

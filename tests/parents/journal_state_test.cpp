@@ -48,6 +48,7 @@ TEST_F(ParentsWindowTest, AJournalThatIsLockedOrDamagedIsNamedInOneLineAndLeftAs
         const std::string before = file_bytes(journal);
         open_window();
         EXPECT_EQ(state_line().toStdString(), kind.readable ? "" : store_state_text(kind.state));
+        show_page(window, "class_page");
         EXPECT_EQ(find<QTableWidget>("class_table")->rowCount(), kind.readable ? 1 : 0);
         QTest::keyClicks(find<QLineEdit>("child_name"), "Ben");
         QTest::mouseClick(find<QPushButton>("add_child"), Qt::LeftButton);

@@ -38,16 +38,12 @@ QStringList row_of(QTableWidget* table, int row) {
     return cells;
 }
 
-void show_page(QWidget* window, const char* page) {
-    auto* tabs = window->findChild<QTabWidget*>("pages");
-    tabs->setCurrentWidget(window->findChild<QWidget*>(page));
-    QApplication::processEvents();
-}
-
 TEST_F(ParentsWindowTest, TheClassTableHoldsEveryChildOfTheJournal) {
     store_class(journal);
     open_window();
     auto* table = find<QTableWidget>("class_table");
+    EXPECT_EQ(table->rowCount(), 0) << "read when the page is first shown";
+    show_page(window, "class_page");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(row_of(table, 0), (QStringList{"Anna", "4", "50 %", "02.01.2027", "Level 1, Stufe 1 (50 %)"}));
     EXPECT_EQ(row_of(table, 1), (QStringList{"Ben", "1", "100 %", "05.01.2027", "Level 2, Stufe 1 (100 %)"}));

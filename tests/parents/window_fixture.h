@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,6 +64,12 @@ inline void store_fixture_run(const std::string& journal, const char* player, co
     totals.ended = "fehlerfrei";
     ASSERT_TRUE(store_run_totals(run, totals));
     close_journal_store();
+}
+
+inline void show_page(QWidget* window, const char* page) {
+    auto* tabs = window->findChild<QTabWidget*>("pages");
+    tabs->setCurrentWidget(window->findChild<QWidget*>(page));
+    QApplication::processEvents();
 }
 
 class ParentsWindowTest : public testing::Test {
