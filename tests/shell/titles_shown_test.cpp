@@ -235,6 +235,7 @@ TEST_F(TitlesShown, WithVorlesenTheHintIsSpoken) {
                                                    spoken_german(waiting_hint(6, 1))};
         EXPECT_EQ(hints_spoken, c.spoken ? expected : std::vector<std::string>{});
     }
+    // The words are not the printed text: the numbers are spoken as words.
     EXPECT_EQ(spoken_german(waiting_hint(6, 1)).find('6'), std::string::npos);
 }
 
