@@ -29,8 +29,9 @@ bool line_holds(const Items& items, size_t i, Kind kind) {
 // Words that open a formula and are no noun: small once the question opens before them.
 constexpr const char* articles[] = {"Der", "Die", "Das", "Ein", "Eine"};
 
-// "3 + 2 = ??" is asked "Wie viel ist drei plus zwei?", "... = ?? kg" "Wie viel Kilogramm sind
-// ...?", "Ergebnis = ?" "Wie heißt das Ergebnis?". False where the gap is not the result.
+// "3 + 2 = ??" is asked "Wie viel ist drei plus zwei?", "Die Hälfte von 8 = ??" "Wie viel ist die
+// Hälfte von acht?", "... = ?? kg" "Wie viel Kilogramm sind ...?", "Ergebnis = ?" "Wie heißt das
+// Ergebnis?". False where the gap is not the result or the formula is no quantity.
 bool ask_for_the_result(Items& items, size_t equals) {
     if (!is_kind(items, equals + 1, Kind::formula_gap)) return false;
     size_t end = equals + 2;
@@ -40,8 +41,11 @@ bool ask_for_the_result(Items& items, size_t equals) {
     while (start > 0 && !ends_a_clause(items[start - 1])) --start;
     if (start == equals) return false;
     Items question;
-    if (equals - start == 1 && items[start].kind == Kind::word && items[start].text == "Ergebnis") {
+    const Item& opening = items[start];
+    if (equals - start == 1 && opening.kind == Kind::word && opening.text == "Ergebnis") {
         question.push_back({Kind::word, "Wie heißt das Ergebnis"});
+    } else if (opening.kind == Kind::word && !is_one_of(opening.text, articles)) {
+        return false;   // "Rechne 3 + 2 = ??": a sentence of its own, not a quantity to ask for
     } else {
         question.push_back({Kind::word, "Wie viel"});
         if (unit) question.push_back({Kind::word, unit->many});

@@ -194,6 +194,8 @@ TEST(SpokenWords, RulesHoldForAnyTextTheCataloguePrints) {
         {"\n\n\n 2.50 s + 1.500 sec = ?? s",
          "Wie viel Sekunden sind zwei Komma fünf Sekunden plus eins Komma fünf Sekunden?"},
         {"\n\n\n Es ist 7.05 Uhr und kostet 3.05 Euro.", "Es ist sieben Uhr fünf und kostet drei Euro fünf."},
+        // a formula inside a sentence of its own keeps its order
+        {"\n\n\n Rechne 3 + 4 = ??", "Rechne drei plus vier ist wie viel?"},
         // signs
         {"\n\n\n 3 < 5", "Drei kleiner als fünf."},
         {"\n\n\n 70 > 2", "Siebzig größer als zwei."},
