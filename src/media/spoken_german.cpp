@@ -1,7 +1,8 @@
 // The spoken question: the printed text is cut into items (numbers, words, units, place
 // values, operators, question marks, marks, line breaks), the question marks are told apart
-// (a gap in a formula, a gap in a sequence, the missing sign, a plain question), and the items
-// are read out as German words with the pauses the layout shows.
+// (a gap in a formula, a gap in a sequence, the missing sign, a plain question), the question
+// is worded as a teacher asks it, and the items are read out as German words with the pauses
+// the layout shows.
 #include "media/spoken_german.h"
 
 #include "media/spoken_items.h"
