@@ -53,6 +53,7 @@ constexpr Respelling respelled_words[] = {
     {"Pascal", "Paskal"},
     {"Leoni", "Leohni"},
     {"Stefan", "Steffann"},
+    {"Nanina", "Nanihna"},
 };
 
 // Parts of words the voice reads wrong wherever they stand: "ae" of the solids is two vowels,

@@ -98,7 +98,7 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
          "wenn er zwei Kilogramm davon gekauft hat?"},
         {"\n\n\nSika hat in ihrem Gefäß 1.250 Liter Apfelsaft,\nNanina hat 1.750 Liter Mineralwasser und Rona\n"
          "1.500 Liter Johannisbeersaft.",
-         "Sika hat in ihrem Gefäß eins Komma zwei fünf Liter Apfelsaft, Nanina hat eins Komma sieben fünf "
+         "Sika hat in ihrem Gefäß eins Komma zwei fünf Liter Apfelsaft, Nanihna hat eins Komma sieben fünf "
          "Liter Mineralwasser und Rona eins Komma fünf Liter Johannisbeersaft."},
         {"\n\n\n Wie viel mm ist er in Wirklichkeit groß?", "Wie viel Millimeter ist er in Wirklichkeit groß?"},
         {"\n\n\n Stefan hat sich für 25 Euro 5 Spielautos gekauft.",

@@ -56,10 +56,10 @@ TEST(SpokenWords, CatalogueQuestionsAsATeacherSaysThem) {
         {9205, {3, 2}, "Wie viel Tonnen sind zwei Tonnen plus tausendfünfhundert Kilogramm?"},
         {9206, {32, 9}, "Wie viel Kilogramm sind sechzehn Komma fünf Tonnen plus fünftausend Kilogramm?"},
         {12316, {0, 0, 0},
-         "Sika hat in ihrem Gefäß null Komma fünf Liter Apfelsaft, Nanina hat null Komma fünf Liter Mineralwasser "
+         "Sika hat in ihrem Gefäß null Komma fünf Liter Apfelsaft, Nanihna hat null Komma fünf Liter Mineralwasser "
          "und Rona null Komma fünf Liter Johannisbeersaft. Wie viel Liter Punsch können sie daraus machen?"},
         {12316, {3, 1, 5},
-         "Sika hat in ihrem Gefäß eins Komma zwei fünf Liter Apfelsaft, Nanina hat null Komma sieben fünf Liter "
+         "Sika hat in ihrem Gefäß eins Komma zwei fünf Liter Apfelsaft, Nanihna hat null Komma sieben fünf Liter "
          "Mineralwasser und Rona eins Komma sieben fünf Liter Johannisbeersaft. Wie viel Liter Punsch können sie "
          "daraus machen?"},
         // place values: the number, a pause after "tausend", then its digits as printed
@@ -237,7 +237,7 @@ TEST(SpokenWords, TheVoiceSaysTheWordsWrittenForItAsAGermanDoes) {
         {11222, {}, "dˈoːdeːkˌɑːˈeːdɜ"}, {12307, {1, 2, 3, 4}, "mˈaʊntnbaɪks"},
         {7303, {1, 1, 1}, "tˈiːʃœɾt"},   {3306, {1, 2}, "mɪʃˈɛl"},      {3310, {1}, "bˈɔŋbɔŋs"},
         {3310, {1}, "paskˈɑːl"},         {3312, {1, 2, 3}, "leːˈoːniː"}, {7307, {1, 1}, "ʃtˈɛfan"},
-        {7308, {1, 1}, "fˈynftsɪç"},
+        {7308, {1, 1}, "fˈynftsɪç"}, {12316, {0, 0, 0}, "nanˈiːnɑː"},
     };
     for (const CatalogueCase& c : cases) {
         const std::string spoken = spoken_german(question_with_random_values(c.id, c.randoms));
