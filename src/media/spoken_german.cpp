@@ -428,6 +428,7 @@ void separate_lists(Items& items) {
             items.insert(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, Item{Kind::mark, ","});
 }
 
+// ---------------------------------------------------------------- reading the items out
 
 // Spoken pieces: words, and marks that attach to the word before them.
 struct Speech {
@@ -549,8 +550,9 @@ void say_digits(Speech& speech, const std::string& digits) {
     }
 }
 
-// A decimal: a time, an amount of money, else its digits after "Komma".
-void say_decimal(Speech& speech, const Items& items, size_t i, const std::string& whole, size_t& used) {
+// A decimal: a time, an amount of money, else its digits after "Komma". Returns how many items
+// after i it used up.
+size_t say_decimal(Speech& speech, const Items& items, size_t i, const std::string& whole) {
     const Item& number = items[i];
     const Item* next = neighbour(items, i, 1);
     const size_t next_index = next ? static_cast<size_t>(next - items.data()) : items.size();
@@ -558,16 +560,17 @@ void say_decimal(Speech& speech, const Items& items, size_t i, const std::string
     if (next && next->kind == Kind::word && next->text == "Uhr" && minutes.size() == 2) {
         const std::string m = without_leading_zeros(minutes);
         say(speech, before_noun(whole) + " Uhr" + (m == "0" ? "" : " " + whole_number_words(m)));
-        used = next_index - i;
-    } else if (next && is_money(*next) && minutes.size() == 2) {
+        return next_index - i;
+    }
+    if (next && is_money(*next) && minutes.size() == 2) {
         const std::string cents = without_leading_zeros(minutes);
         if (whole == "null") say(speech, whole_number_words(cents) + " Cent");
         else say(speech, before_noun(whole, Gender::masculine, case_of_count(items, i)) + " Euro" +
                          (cents == "0" ? "" : " " + whole_number_words(cents)));
-        used = next_index - i;
-    } else {
-        say(speech, whole + " Komma " + digit_by_digit(number.fraction));
+        return next_index - i;
     }
+    say(speech, whole + " Komma " + digit_by_digit(number.fraction));
+    return 0;
 }
 
 // A number with what follows it: "zwölf Uhr dreißig", "acht Euro fünfzig", "null Komma sieben fünf",
@@ -575,11 +578,7 @@ void say_decimal(Speech& speech, const Items& items, size_t i, const std::string
 size_t say_number(Speech& speech, const Items& items, size_t i) {
     const Item& number = items[i];
     const std::string whole = number_words(number.text);
-    size_t used = 0;
-    if (!number.fraction.empty()) {
-        say_decimal(speech, items, i, whole, used);
-        return used;
-    }
+    if (!number.fraction.empty()) return say_decimal(speech, items, i, whole);
     // A word counts only on the same line; a unit may stand on the next ("zu 9\n Euro").
     const Item* next = neighbour(items, i, 1);
     const bool unit_follows = next && next->kind == Kind::unit;
