@@ -12,6 +12,7 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
+#include "paper/report.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
@@ -359,7 +360,7 @@ bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, S
     made = {};
     if (!request_in_range(request)) {
         problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
-                  " mit " + std::to_string(request.count) + " Aufgaben gibt es nicht";
+                  " mit " + counted(request.count, "Aufgabe", "Aufgaben") + " gibt es nicht";
         return false;
     }
     prepare_program(request.level * 1000 + request.difficulty * 100 + 1);
