@@ -279,8 +279,8 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     made = {};
     problem.clear();
     JournalRecords records;
-    if (journal == nullptr || player == nullptr) {
-        problem = "kein Tagebuch und kein Kind genannt";
+    if (journal == nullptr || player == nullptr || (pdf_path == nullptr && csv_path == nullptr)) {
+        problem = "kein Tagebuch, kein Kind oder keine Datei genannt";
         return false;
     }
     if (!read_player(journal, player, since, records, problem)) return false;

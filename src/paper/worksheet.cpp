@@ -358,6 +358,10 @@ void prepare_program(int task_id) {
 
 bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, SheetMade& made, std::string& problem) {
     made = {};
+    if (pdf_path == nullptr) {
+        problem = "keine Datei für das Arbeitsblatt genannt";
+        return false;
+    }
     if (!request_in_range(request)) {
         problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
                   " mit " + counted(request.count, "Aufgabe", "Aufgaben") + " gibt es nicht";
@@ -392,7 +396,7 @@ bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, S
     made.tasks = static_cast<int>(solutions.size());
     made.task_pages = sheet_page_count();
     if (!finish_sheet_pages(solutions, pdf_path)) {
-        problem = std::string(pdf_path ? pdf_path : "") + " konnte nicht geschrieben werden";
+        problem = not_written(pdf_path);
         return false;
     }
     return true;
