@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/store.h"
 #include "paper/paper.h"
 #include "toolkit/toolkit.h"
 

@@ -47,6 +47,7 @@ struct GameState {
     int klasse;                       // 1..4, school year derived from level at START
     int sound_on;                     // 1 on, -1 off
     int read_aloud;                   // 1: Vorlesen, every question spoken; -1 off (--vorlesen: 1 at start)
+    int helps;  // 1: Hilfen on; -1 off
 
     // ---- fixed tables, filled at start-up
     int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist
@@ -89,6 +90,7 @@ struct GameState {
     int tipp2;                        // value picked in the second row
     double tipp_real;                 // decimal value (or box number) picked
     int picks;                        // picks made so far in a two-value task
+    char answer_given[64];            // the answer picked, as its box shows it (for the journal); "" before it
 
     // ---- media: variant counts, in the order of the sound parameter file
     int soundvideo;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/pdf_text.h"
+#include "journal/records.h"
 #include "paper/paper.h"
 #include "run/run.h"
 #include "state/game_state.h"

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "answers/answers.h"
+#include "journal/schema.h"
 #include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -118,6 +121,13 @@ protected:
                                                  sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
                                                  sqlite3_column_int(row, 4), text(row, 5), text(row, 6)};
                                });
+    }
+
+    // Each task's answer given; none where the column holds NULL.
+    std::vector<std::optional<std::string>> answers() {
+        return rows_of<std::optional<std::string>>("SELECT answer FROM tasks ORDER BY id", [](sqlite3_stmt* row) {
+            return sqlite3_column_type(row, 0) == SQLITE_NULL ? std::optional<std::string>() : text(row, 0);
+        });
     }
 
     std::vector<std::string> players() {
@@ -289,6 +299,159 @@ TEST_F(JournalTest, WithoutAPlayerNothingIsStored) {
     EXPECT_EQ(count_of(transcript(), "Hallo"), 0);
 }
 
+// ---------------------------------------------------------------- the answer given
+
+// What the panel of a task offered, read from the game's own boxes before the pick: each box's
+// text and the solution's.
+struct Offered {
+    std::vector<std::string> boxes;
+    std::string solution;
+};
+
+std::string decimal_shown(double value) {
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    std::string shown = text;
+    return shown.substr(shown.find_first_not_of(' '));
+}
+
+Offered offered_now() {
+    const int t = game.task_no;
+    Offered offered;
+    if (game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
+        game.panel_layout == panel::angles_lines) {
+        for (int j = 1; j <= 6; ++j) offered.boxes.push_back(figure_name_in_box(j));
+        offered.solution = figure_name_in_box(game.lsg[t]);
+    } else if (game.panel_layout != panel::numbers) {
+        for (int j = 1; sign_in_box(game.panel_layout, j); ++j) offered.boxes.push_back(sign_in_box(game.panel_layout, j));
+        offered.solution = sign_in_box(game.panel_layout, game.lsg[t]);
+    } else if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
+        for (int j = 1; j <= boxes_in_use(); ++j) offered.boxes.push_back(decimal_shown(game.candidates_real[t][j]));
+        offered.solution = decimal_shown(game.lsg_real[t]);
+    } else if (game.box_kind == boxes::two_rows) {
+        for (int j = 1; j <= boxes_in_use(); ++j)
+            for (int k = 1; k <= boxes_in_use(); ++k)
+                offered.boxes.push_back(std::to_string(game.candidates[t][j]) + " ; " +
+                                        std::to_string(game.candidates2[t][k]));
+        offered.solution = std::to_string(game.lsg[t]) + " ; " + std::to_string(game.lsg2[t]);
+    } else {
+        for (int j = 1; j <= boxes_in_use(); ++j) offered.boxes.push_back(std::to_string(game.candidates[t][j]));
+        offered.solution = std::to_string(game.lsg[t]);
+    }
+    return offered;
+}
+
+// A right pick stores the solution's box, a wrong one another box the panel showed, a skip none:
+// numbers, signs, decimals, both values of a pair, and the figure's name.
+TEST_F(JournalTest, EachJudgedTaskStoresTheAnswerAsItsBoxShowedIt) {
+    struct Cell {
+        int level, difficulty;
+        const char* what;
+    };
+    const Cell cells[] = {{1, 1, "numbers"}, {7, 1, "signs"}, {7, 2, "two values"}, {9, 1, "decimals"},
+                          {11, 1, "figures"}, {11, 3, "angles and lines"}};
+    const std::vector<Answer> given = {Answer::wrong, Answer::right, Answer::escape, Answer::wrong, Answer::right};
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        testing_reset();
+        reset_game();
+        fs::remove_all(home / "zifflor");
+        PlayerSession session;
+        session.level = cell.level;
+        session.difficulty = cell.difficulty;
+        session.task_count = static_cast<int>(given.size());
+        session.answers = given;
+        session.second_row_first = true;
+        std::vector<Offered> offered;
+        session.before_pick = [&] {
+            if (is_running() && game.picks == 0 && offered.size() < static_cast<size_t>(game.task_no))
+                offered.push_back(offered_now());
+        };
+        if (cell.level == 7 && cell.difficulty == 2) {
+            // Each task takes two picks: the answers go to the tasks, one answer for both.
+            session.answers = {Answer::wrong, Answer::wrong, Answer::right, Answer::right, Answer::escape,
+                               Answer::wrong, Answer::wrong, Answer::right, Answer::right};
+        }
+        play("Anna", session);
+        const std::vector<std::optional<std::string>> stored = answers();
+        ASSERT_EQ(stored.size(), given.size());
+        ASSERT_EQ(offered.size(), given.size());
+        for (size_t i = 0; i < given.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Offered& panel = offered[i];
+            if (given[i] == Answer::escape) {
+                EXPECT_FALSE(stored[i].has_value()) << *stored[i];
+                continue;
+            }
+            ASSERT_TRUE(stored[i].has_value());
+            if (given[i] == Answer::right) {
+                EXPECT_EQ(*stored[i], panel.solution);
+            } else {
+                EXPECT_NE(*stored[i], panel.solution);
+                EXPECT_NE(std::find(panel.boxes.begin(), panel.boxes.end(), *stored[i]), panel.boxes.end())
+                    << *stored[i] << " is the text of a box shown";
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- two programs at once
+
+// Another program's change holds the journal while tasks are judged: they wait for it and are
+// written with the next task, nothing lost and nothing said.
+TEST_F(JournalTest, ATaskThatFindsTheJournalLockedIsWrittenWithTheNext) {
+    PlayerSession session;
+    session.task_count = 5;
+    session.answers = {Answer::right, Answer::wrong, Answer::right, Answer::escape, Answer::right};
+    sqlite3* other = nullptr;
+    session.before_pick = [&] {
+        if (session.picks == 1) {
+            ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        if (session.picks == 3) {
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            other = nullptr;
+        }
+    };
+    const std::vector<Played> played = play("Anna", session);
+    EXPECT_EQ(count_of(transcript(), "Tagebuch ist aus"), 0) << transcript();
+    const std::vector<TaskRow> rows = tasks();
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].task_id, played[i].task_id);
+        EXPECT_EQ(rows[i].result, result_of(played[i].answer));
+    }
+    ASSERT_EQ(runs().size(), 1u);
+    EXPECT_EQ(runs()[0].tasks, 5);
+    EXPECT_EQ(runs()[0].wrong, 1);
+    EXPECT_EQ(runs()[0].ended, "geschafft");
+}
+
+// A lock that lasts past the run's end is another program's: the game says so once and plays on.
+TEST_F(JournalTest, ALockThatOutlastsTheRunTurnsTheJournalOff) {
+    PlayerSession session;
+    session.runs = 2;
+    session.task_count = 3;
+    sqlite3* other = nullptr;
+    session.before_pick = [&] {
+        if (session.picks == 1 && !other) {
+            ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+    };
+    const std::vector<Played> played = play("Anna", session);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(played.size(), 6u) << "both runs were played";
+    EXPECT_EQ(count_of(transcript(), "Das Tagebuch ist aus: ein anderes Programm benutzt es gerade."), 1)
+        << transcript();
+    const std::vector<TaskRow> rows = tasks();
+    ASSERT_EQ(rows.size(), 1u) << "the task written before the lock";
+    EXPECT_EQ(rows[0].task_id, played[0].task_id);
+}
+
 // ---------------------------------------------------------------- what is left alone
 
 // Each kind of database the game must not write; the game plays its run all the same.
@@ -341,7 +504,7 @@ const Untouchable untouchables[] = {
          fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
      },
      [] {}},
-    {"of a newer version", [](const fs::path& file) { make_journal(file, 2); }, [] {}},
+    {"of a newer version", [](const fs::path& file) { make_journal(file, journal_version + 1); }, [] {}},
     {"of another program", [](const fs::path& file) { make_journal(file, 0); }, [] {}},
 };
 
