@@ -213,14 +213,15 @@ TEST_F(Paper, NoHeadingStandsAloneAtAPagesFoot) {
 }
 
 TEST_F(Paper, TheClassReportHoldsEveryChildOfTheJournal) {
-    write_journal({{"Ben", "2027-01-01 09:00:00", 2, "geschafft", "",
-                    {{"2027-01-01 09:00:05", 1101, "\n\n 1 + 1 = ??", "falsch"},
-                     {"2027-01-01 09:00:09", 2101, "\n\n 4 + 4 = ??", "richtig"}}},
-                   {"Anna", "2027-01-02 09:00:00", 4, "geschafft", "",
+    // A run plays one level and Stufe.
+    write_journal({{"Ben", "2027-01-01 09:00:00", 1, "geschafft", "", {{"2027-01-01 09:00:05", 1101, "\n\n 1 + 1 = ??", "falsch"}}},
+                   {"Ben", "2027-01-01 09:10:00", 1, "geschafft", "", {{"2027-01-01 09:10:09", 2101, "\n\n 4 + 4 = ??", "richtig"}}},
+                   {"Anna", "2027-01-02 09:00:00", 2, "geschafft", "",
                     {{"2027-01-02 09:00:05", 2101, "\n\n 3 + 4 = ??", "richtig"},
-                     {"2027-01-02 09:00:06", 2101, "\n\n 3 + 5 = ??", "richtig"},
-                     {"2027-01-02 09:00:07", 3201, "\n\n 30 - 4 = ??", "falsch"},
-                     {"2027-01-02 09:00:08", 3201, "\n\n 30 - 5 = ??", "richtig"}}}},
+                     {"2027-01-02 09:00:06", 2101, "\n\n 3 + 5 = ??", "richtig"}}},
+                   {"Anna", "2027-01-02 09:10:00", 2, "geschafft", "",
+                    {{"2027-01-02 09:10:07", 3201, "\n\n 30 - 4 = ??", "falsch"},
+                     {"2027-01-02 09:10:08", 3201, "\n\n 30 - 5 = ??", "richtig"}}}},
                   {"Carla"});
     std::string problem;
     const std::string pdf = out("klasse.pdf");
@@ -231,8 +232,8 @@ TEST_F(Paper, TheClassReportHoldsEveryChildOfTheJournal) {
                             "Carla 0 0 0 % – –", "Klassenbericht", "3 Kinder"})
         EXPECT_TRUE(contains(text, row)) << row << "\nin\n" << text;
     // The children in their order, each with its weakest cell and its types most often wrong.
-    const size_t anna = text.find("Anna – 4 Aufgaben, 1 Durchgang");
-    const size_t ben = text.find("Ben – 2 Aufgaben, 1 Durchgang");
+    const size_t anna = text.find("Anna – 4 Aufgaben, 2 Durchgänge");
+    const size_t ben = text.find("Ben – 2 Aufgaben, 2 Durchgänge");
     ASSERT_NE(anna, std::string::npos) << text;
     ASSERT_NE(ben, std::string::npos) << text;
     EXPECT_LT(anna, ben);
