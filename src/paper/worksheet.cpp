@@ -103,7 +103,7 @@ bool unit_at(const std::string& text, size_t from) {
 // Lengths, weights and money on screen stand with the decimal point the game prints; on paper a
 // German child reads "7.000 km" as seven thousand, so a decimal takes the comma ("7,000 km",
 // "9,50 m"). Times of day keep their point.
-std::string paper_numbers(const std::string& line) {
+std::string decimal_comma(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
@@ -140,7 +140,7 @@ std::vector<std::string> decimal_labels() {
     for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
-        labels.push_back(paper_numbers(one_line(text)));
+        labels.push_back(decimal_comma(one_line(text)));
     }
     return labels;
 }
@@ -281,7 +281,7 @@ std::string for_paper(const std::string& line) {
 
 std::vector<std::string> question_for_paper() {
     std::vector<std::string> lines = tidy_lines(terminal_transcript());
-    for (std::string& line : lines) line = paper_numbers(for_paper(line));
+    for (std::string& line : lines) line = decimal_comma(for_paper(line));
     return lines;
 }
 
@@ -339,6 +339,7 @@ bool request_in_range(const WorksheetRequest& request) {
 // ---------------------------------------------------------------- for other sheets
 
 std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
+std::string paper_numbers(const std::string& line) { return decimal_comma(line); }
 bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
 
 // What start-up and START set before a run: tables, planes, fonts, the main area, settings.

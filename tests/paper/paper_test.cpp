@@ -166,18 +166,22 @@ TEST_F(Paper, TheMostOftenWrongTypesShowTheAnswersGiven) {
         {"\n\n 3 + 4 = ??", "falsch", "6"},   {"\n\n 5 + 2 = ??", "falsch", "8"},
         {"\n\n 3 + 4 = ??", "falsch", "6"},   {"\n\n 1 + 2 = ??", "richtig", "3"},
         {"\n\n ?? : ?? = 2", "falsch", "9 ; 3"}, {"\n\n 2 + 2 = ??", "übersprungen", ""},
+        {"\n\n 1.5m + 20cm = ?? m", "falsch", "1.25"},
     };
     for (const auto& task : tasks)
         records.tasks.push_back({1, "2027-01-02 09:00:00", 2, 1, 2101, task.question, task.result, 3, task.answer});
     const ReportFigures figures = report_figures(records, "Anna", "");
     ASSERT_EQ(figures.most_wrong.size(), 1u);
-    EXPECT_EQ(figures.most_wrong[0].answers, (std::vector<std::string>{"?? : ?? = 2 → 9 ; 3", "3 + 4 = 6", "5 + 2 = 8"}));
+    EXPECT_EQ(figures.most_wrong[0].answers,
+              (std::vector<std::string>{"1.5m + 20cm = 1.25 m", "?? : ?? = 2 → 9 ; 3", "3 + 4 = 6"}));
     begin_pdf("Bericht");
     draw_report_pages(figures, records);
     const std::string pdf = out("answers.pdf");
     ASSERT_TRUE(finish_pdf(pdf.c_str()));
     const std::string text = tidy(page_texts(pdf).at(0));
-    EXPECT_TRUE(contains(text, "Antworten des Kindes: ?? : ?? = 2 → 9 ; 3 · 3 + 4 = 6 · 5 + 2 = 8")) << text;
+    // On paper, as the sheets write them: the decimal comma, a blank before the unit.
+    EXPECT_TRUE(contains(text, "Antworten des Kindes: 1,5 m + 20 cm = 1,25 m · ?? : ?? = 2 → 9 ; 3 · 3 + 4 = 6")) << text;
+    EXPECT_TRUE(contains(text, "z. B.: 1,5 m + 20 cm = ?? m")) << text;
 }
 
 // However many days come before them, the report's headings stand above what they head: the
