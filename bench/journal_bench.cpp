@@ -183,6 +183,7 @@ const std::string& class_journal() {
     static const std::string path = [] {
         fill_task_tables();
         const fs::path folder = fresh_folder("zifflor_bench_class");
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / "zifflor_bench_class"); });
         const std::string file = (folder / "zifflor" / "journal.sqlite").string();
         const std::vector<int> ids = catalogue_ids();
         bool written = open_journal_store(file.c_str()) == StoreState::open;
