@@ -19,10 +19,6 @@ std::string repeated_option_error(const std::string& option);
 // error), or -1 when the game should start.
 int handle_command_line(int argc, char** argv);
 
-// What start-up and START set before a run, without a window: tables, planes, fonts, the main
-// area, and the level and difficulty of task_id. The preview and the worksheet start here.
-void prepare_program(int task_id);
-
 // Appends text to out as a JSON string.
 void append_json_string(std::string& out, const char* text);
 
