@@ -239,6 +239,33 @@ void task_written_into_the_class_journal(benchmark::State& state) {
 }
 BENCHMARK(task_written_into_the_class_journal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Another PC's journal of one child's 20,000 tasks merged into a journal without it: the
+// longest a change of the parents' window holds the journal, which a game's write waits for.
+void merge_of_one_child(benchmark::State& state) {
+    const std::string& class_path = class_journal();
+    if (class_path.empty()) return state.SkipWithError("the class's journal could not be written");
+    const fs::path folder = fresh_folder("zifflor_bench_merge");
+    const std::string source = (folder / "child.sqlite").string();
+    const std::string target = (folder / "journal.sqlite").string();
+    const std::vector<int> ids = catalogue_ids();
+    if (open_journal_store(source.c_str()) != StoreState::open || !write_child(ids, 0))
+        return state.SkipWithError("the child's journal could not be written");
+    close_journal_store();
+    MergeCounts counts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(target);
+        fs::remove(target + "-wal");
+        fs::remove(target + "-shm");
+        state.ResumeTiming();
+        StoreState into = StoreState::open, from = StoreState::open;
+        if (!merge_journal(target.c_str(), source.c_str(), counts, into, from) || counts.tasks_added != tasks_per_child)
+            state.SkipWithError("the merge failed");
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(merge_of_one_child)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
