@@ -155,6 +155,12 @@ TEST_F(MergeTest, NothingChangesWhenEitherJournalCannotBeUsed) {
         EXPECT_TRUE(read_bytes(source) == source_before);
         EXPECT_EQ(counts.runs_added, 0);
     }
+    // A name the game never stores, after a player that merges well: the source is not the game's.
+    run_sql_on(other, "INSERT INTO players(name, created) VALUES('Zoe' || char(10) || 'x', '2026-11-01 08:00:00')");
+    EXPECT_FALSE(merge_journal(path.c_str(), other.c_str(), counts, state, from_state));
+    EXPECT_EQ(from_state, StoreState::corrupt);
+    EXPECT_EQ(state, StoreState::open);
+    EXPECT_TRUE(read_bytes(path) == before);
     EXPECT_FALSE(merge_journal(path.c_str(), (folder / "none.sqlite").c_str(), counts, state, from_state));
     EXPECT_EQ(from_state, StoreState::cannot_open);
     EXPECT_TRUE(read_bytes(path) == before);

@@ -73,6 +73,22 @@ protected:
         fs::remove_all(home, ignored);
     }
     fs::path file() const { return home / "zifflor" / "journal.sqlite"; }
+    // A new game without its journal, for the next case of a table, and the session it plays.
+    void start_afresh() {
+        testing_reset();
+        reset_game();
+        fs::remove_all(home / "zifflor");
+    }
+    PlayerSession fresh_session(int level, int difficulty, int runs, int task_count, const std::vector<Answer>& answers) {
+        start_afresh();
+        PlayerSession session;
+        session.level = level;
+        session.difficulty = difficulty;
+        session.runs = runs;
+        session.task_count = task_count;
+        session.answers = answers;
+        return session;
+    }
 
     // Plays the session for the player, noting each task and the answer given to it.
     std::vector<Played> play(const char* player, PlayerSession& session) {
@@ -353,14 +369,7 @@ TEST_F(JournalTest, EachJudgedTaskStoresTheAnswerAsItsBoxShowedIt) {
     const std::vector<Answer> given = {Answer::wrong, Answer::right, Answer::escape, Answer::wrong, Answer::right};
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.what);
-        testing_reset();
-        reset_game();
-        fs::remove_all(home / "zifflor");
-        PlayerSession session;
-        session.level = cell.level;
-        session.difficulty = cell.difficulty;
-        session.task_count = static_cast<int>(given.size());
-        session.answers = given;
+        PlayerSession session = fresh_session(cell.level, cell.difficulty, 1, static_cast<int>(given.size()), given);
         session.second_row_first = true;
         std::vector<Offered> offered;
         session.before_pick = [&] {
@@ -397,59 +406,65 @@ TEST_F(JournalTest, EachJudgedTaskStoresTheAnswerAsItsBoxShowedIt) {
 
 // ---------------------------------------------------------------- two programs at once
 
-// Another program's change holds the journal while tasks are judged: they wait for it and are
-// written with the next task, nothing lost and nothing said.
-TEST_F(JournalTest, ATaskThatFindsTheJournalLockedIsWrittenWithTheNext) {
-    PlayerSession session;
-    session.task_count = 5;
-    session.answers = {Answer::right, Answer::wrong, Answer::right, Answer::escape, Answer::right};
-    sqlite3* other = nullptr;
-    session.before_pick = [&] {
-        if (session.picks == 1) {
-            ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        }
-        if (session.picks == 3) {
-            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-            other = nullptr;
-        }
+// Another program holds the journal from one pick on: over two tasks, over a run's end, or past
+// the game's end. What found it held is written with the next task, in order and nothing lost,
+// without a word; only a lock that outlasts the game turns the journal off, said once.
+TEST_F(JournalTest, WhatFindsTheJournalLockedIsWrittenLaterOrTheGameSaysSo) {
+    struct LockCase {
+        const char* what;
+        int runs, task_count;
+        std::vector<Answer> answers;
+        int held_from, released_at;       // picks answered; 0: never released
+        size_t rows_kept;
+        int said_off;
     };
-    const std::vector<Played> played = play("Anna", session);
-    EXPECT_EQ(count_of(transcript(), "Tagebuch ist aus"), 0) << transcript();
-    const std::vector<TaskRow> rows = tasks();
-    ASSERT_EQ(rows.size(), 5u);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].task_id, played[i].task_id);
-        EXPECT_EQ(rows[i].result, result_of(played[i].answer));
+    const LockCase cases[] = {
+        {"over two tasks", 1, 5, {Answer::right, Answer::wrong, Answer::right, Answer::escape, Answer::right}, 1, 3, 5, 0},
+        {"over a run's end", 2, 3, {Answer::right, Answer::wrong, Answer::right, Answer::right, Answer::escape}, 1, 4, 6, 0},
+        {"past the game's end", 1, 3, {}, 1, 0, 1, 1},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerSession session = fresh_session(1, 1, c.runs, c.task_count, c.answers);
+        sqlite3* other = nullptr;
+        session.before_pick = [&] {
+            if (session.picks == c.held_from && !other) {
+                ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            if (session.picks == c.released_at && other) {
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                other = nullptr;
+            }
+        };
+        const std::vector<Played> played = play("Anna", session);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(played.size(), static_cast<size_t>(c.runs * c.task_count)) << "every run was played";
+        EXPECT_EQ(count_of(transcript(), "Das Tagebuch ist aus: ein anderes Programm benutzt es gerade."), c.said_off)
+            << transcript();
+        const std::vector<TaskRow> rows = tasks();
+        ASSERT_EQ(rows.size(), c.rows_kept);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].task_id, played[i].task_id);
+            EXPECT_EQ(rows[i].result, result_of(played[i].answer));
+        }
+        if (c.said_off) continue;
+        const std::vector<RunRow> run_rows = runs();
+        ASSERT_EQ(run_rows.size(), static_cast<size_t>(c.runs));
+        for (int r = 0; r < c.runs; ++r) {
+            int wrong = 0, skipped = 0;
+            for (int k = r * c.task_count; k < (r + 1) * c.task_count; ++k) {
+                wrong += played[static_cast<size_t>(k)].answer == Answer::wrong;
+                skipped += played[static_cast<size_t>(k)].answer == Answer::escape;
+            }
+            EXPECT_EQ(run_rows[r].tasks, c.task_count);
+            EXPECT_EQ(run_rows[r].wrong, wrong);
+            EXPECT_EQ(run_rows[r].skipped, skipped);
+            EXPECT_EQ(run_rows[r].ended, "geschafft");
+        }
     }
-    ASSERT_EQ(runs().size(), 1u);
-    EXPECT_EQ(runs()[0].tasks, 5);
-    EXPECT_EQ(runs()[0].wrong, 1);
-    EXPECT_EQ(runs()[0].ended, "geschafft");
-}
-
-// A lock that lasts past the run's end is another program's: the game says so once and plays on.
-TEST_F(JournalTest, ALockThatOutlastsTheRunTurnsTheJournalOff) {
-    PlayerSession session;
-    session.runs = 2;
-    session.task_count = 3;
-    sqlite3* other = nullptr;
-    session.before_pick = [&] {
-        if (session.picks == 1 && !other) {
-            ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        }
-    };
-    const std::vector<Played> played = play("Anna", session);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(played.size(), 6u) << "both runs were played";
-    EXPECT_EQ(count_of(transcript(), "Das Tagebuch ist aus: ein anderes Programm benutzt es gerade."), 1)
-        << transcript();
-    const std::vector<TaskRow> rows = tasks();
-    ASSERT_EQ(rows.size(), 1u) << "the task written before the lock";
-    EXPECT_EQ(rows[0].task_id, played[0].task_id);
 }
 
 // ---------------------------------------------------------------- what is left alone
@@ -511,9 +526,7 @@ const Untouchable untouchables[] = {
 TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
     for (const Untouchable& kind : untouchables) {
         SCOPED_TRACE(kind.name);
-        testing_reset();
-        reset_game();
-        fs::remove_all(home / "zifflor");
+        start_afresh();
         kind.make(file());
         const std::string before = read_bytes(file());
         PlayerSession session;
