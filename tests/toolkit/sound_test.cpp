@@ -184,6 +184,19 @@ TEST(SoundMixer, WordsStartAtOnceUnderACueThatGoesOnQuieterAndComesBack) {
     EXPECT_EQ(read_next(mixer, cue_glide_samples * 2).back(), cue_value) << "the cue back at full strength";
 }
 
+// The voice's leading silence leaves the cue as it was, so it is not lowered before a word sounds.
+TEST(SoundMixer, TheCueGoesQuieterOnlyOnceAWordIsHeard) {
+    Mixer mixer;
+    const std::vector<short> cue = level(cue_value, stream_rate);
+    mix_cue(mixer, cue.data(), static_cast<int>(cue.size()));
+    begin_words(mixer, 1);
+    std::vector<short> words = level(audible_word_sample, 300);
+    words.resize(300 + cue_glide_samples * 2, word_value);
+    add_words(mixer, 1, words.data(), static_cast<int>(words.size()));
+    EXPECT_EQ(read_next(mixer, 300), level(cue_value + audible_word_sample, 300));
+    EXPECT_EQ(read_next(mixer, cue_glide_samples * 2).back(), word_value + cue_under);
+}
+
 TEST(SoundMixer, AStopACueOrNewWordsDropWhatIsStillToBeSaid) {
     const std::vector<short> words = level(word_value, stream_rate);
     const std::vector<short> cue = level(cue_value, 200);

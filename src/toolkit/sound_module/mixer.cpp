@@ -2,6 +2,7 @@
 #include "toolkit/sound_module/mixer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 void drop_words(Mixer& mixer) {
     mixer.words.clear();
     mixer.words_at = 0;
+    mixer.words_audible = false;
 }
 
 // The cue's strength one sample on, gliding toward where the words want it.
@@ -67,9 +69,11 @@ int read_mixed(Mixer& mixer, short* out, int most) {
     const size_t sounding = std::min<size_t>(static_cast<size_t>(most), std::max(cue_left, words_left));
     for (size_t i = 0; i < sounding; ++i) {
         const bool word_here = i < words_left;
-        float value = word_here ? mixer.words[mixer.words_at + i] : 0.0f;
+        const short word = word_here ? mixer.words[mixer.words_at + i] : short{0};
+        mixer.words_audible = mixer.words_audible || std::abs(word) > audible_word_sample;
+        float value = word;
         if (i < cue_left) {
-            mixer.cue_level = glide(mixer.cue_level, word_here ? cue_under_words : 1.0f);
+            mixer.cue_level = glide(mixer.cue_level, word_here && mixer.words_audible ? cue_under_words : 1.0f);
             value += static_cast<float>(mixer.cue[mixer.cue_at + i]) * mixer.cue_level;
         }
         out[i] = clipped(value);

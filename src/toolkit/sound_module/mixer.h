@@ -9,8 +9,10 @@
 #include <vector>
 
 constexpr int stream_rate = 22050;             // the stream's samples per second (the voice's own)
-// A cue under words sounds at this share of its strength.
+// A cue under words sounds at this share of its strength, from their first audible sample on (the
+// voice's leading silence leaves the cue as it was).
 constexpr float cue_under_words = 0.3f;
+constexpr int audible_word_sample = 32;
 // The cue's strength glides to its new level over this many samples, so the change never clicks.
 constexpr int cue_glide_samples = stream_rate / 50;
 // After this much silence the stream may rest (it would keep the program busy for nothing).
@@ -24,6 +26,7 @@ struct Mixer {
     int utterance = 0;                         // the utterance that takes samples; 0: none
     std::vector<short> words;                  // its samples still to play
     size_t words_at = 0;
+    bool words_audible = false;                // the utterance has been heard
     long long words_out = 0;                   // samples of the utterance read so far
     long long silence_run = 0;                 // samples of silence read since the last sound
 };
