@@ -16,3 +16,20 @@ start_silent_sound_server() {
   done
   pactl info >/dev/null 2>&1
 }
+
+# Sourced: with_silent_sound_server SINK_OPTIONS COMMAND [ARGS…] runs the command with HOME and
+# XDG_RUNTIME_DIR in a folder of its own and a private silent sound server (see above), which is
+# stopped afterwards; the command's exit code, or 1 when the server does not start.
+with_silent_sound_server() {
+  local sink_options="$1" home status=0
+  shift
+  home="$(mktemp -d)"
+  if ! (export HOME="$home" XDG_RUNTIME_DIR="$home"
+        start_silent_sound_server "$home" "$sink_options" || { cat "$home/pulse.log" >&2; kill "$sound_server_pid"; exit 1; }
+        trap 'kill "$sound_server_pid" 2>/dev/null; wait 2>/dev/null' EXIT
+        "$@"); then
+    status=1
+  fi
+  rm -rf "$home"
+  return "$status"
+}

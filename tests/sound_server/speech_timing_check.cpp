@@ -296,9 +296,10 @@ bool speech_at(const std::vector<double>& left, size_t k) {
     return k + 1 < left.size() && left[k] > speech_rms && left[k + 1] > speech_rms;
 }
 
-// Seconds from t to the first piece with speech, within the next two seconds; -1 when none.
+// Seconds from t to the first piece with speech, within the next five seconds (a cue long
+// enough to hold it back); -1 when none.
 double speech_after(const std::vector<double>& left, const std::vector<double>& times, double t) {
-    for (size_t k = index_at(times, t) / block; k < left.size() && times[k * block] < t + 2; ++k)
+    for (size_t k = index_at(times, t) / block; k < left.size() && times[k * block] < t + 5; ++k)
         if (speech_at(left, k)) return std::max(0.0, times[k * block] - t);
     return -1;
 }
