@@ -77,6 +77,31 @@ TEST_F(ReadAloud, OnEveryQuestionIsSpokenAsPrintedAndEachAnswerStopsIt) {
         EXPECT_EQ(std::count_if(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; }), 0) << words;
 }
 
+// A right pick's cue and the next question come in the same moment, the words cut before the cue;
+// a wrong pick waits for its solution line first. Nothing waits for a cue to end.
+TEST_F(ReadAloud, TheNextQuestionIsSpokenTheMomentItsCueStarts) {
+    PlayerSession session;
+    session.task_count = 6;
+    session.answers = {Answer::wrong, Answer::right, Answer::right, Answer::wrong, Answer::right};
+    session.before_start = [&] { click_switch(); };
+    struct AtPick {
+        double clock;
+        size_t cues, spoken;
+    };
+    std::vector<AtPick> at_picks;
+    session.before_pick = [&] { at_picks.push_back({manual_clock(), sound_log().size(), speech_log().size()}); };
+    play_session(session);
+    ASSERT_EQ(at_picks.size(), 6u);
+    for (size_t i = 0; i + 1 < at_picks.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const bool right = session.answers[i] == Answer::right;
+        EXPECT_EQ(at_picks[i + 1].clock - at_picks[i].clock, right ? 0.0 : 5.0);
+        EXPECT_EQ(at_picks[i + 1].cues, at_picks[i].cues + 1);
+        ASSERT_EQ(at_picks[i + 1].spoken, at_picks[i].spoken + 2);
+        EXPECT_EQ(speech_log()[at_picks[i].spoken], stop);
+    }
+}
+
 TEST_F(ReadAloud, F2SaysTheQuestionAgainWithoutReachingTheGame) {
     PlayerSession session;
     session.task_count = 2;
