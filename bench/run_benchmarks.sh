@@ -20,7 +20,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFF
 cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench task_bench drawing_bench \
   window_harness >/dev/null
 cmake --build "$build" -j "$(nproc)" --target journal_bench >/dev/null
-cmake --build "$build" -j "$(nproc)" --target speech_bench zifflor_sound >/dev/null
+cmake --build "$build" -j "$(nproc)" --target speech_bench speech_timing_check zifflor_sound >/dev/null
 
 work="$(mktemp -d)"
 xvfb="" pulse=""
@@ -31,6 +31,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+source "$top/scripts/silent_sound_server.sh"
 
 # ---- the benchmarks, each result the median of its repetitions
 for program in pictures_bench task_bench; do
@@ -55,7 +56,6 @@ export DISPLAY=":$display_number"
 for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
 if command -v pulseaudio >/dev/null; then
   export HOME="$work" XDG_RUNTIME_DIR="$work"
-  source "$top/scripts/silent_sound_server.sh"
   start_silent_sound_server "$work" || true
   pulse=$sound_server_pid
 fi
@@ -92,23 +92,56 @@ printf '#!/bin/sh\nexec "%s" --vorlesen "$@"\n' "$build/zifflor" >"$work/zifflor
 chmod +x "$work/zifflor_vorlesen"
 "$build/window_harness" --game "$work/zifflor_vorlesen" --bare "$build/bare_window" --rounds "$rounds" \
   --idle-seconds "$idle_seconds" --clicks 0 --figure-clicks 0 >"$work/window_vorlesen.txt"
-python3 - "$work/speech_bench.json" "$work/window.txt" "$work/window_vorlesen.txt" <<'PY'
+# A whole level-1 run with F2 before each pick, heard on a sound server of its own whose silent
+# sink runs at the stream's rate (see tests/sound_server/speech_timing_check.cpp).
+timing_status=0
+with_silent_sound_server "rate=22050 channels=1" "$build/speech_timing_check" "$build/data" 2 \
+  >"$work/speech_timing.txt" 2>"$work/speech_timing.err" || timing_status=$?
+[ -s "$work/speech_timing.txt" ] || { cat "$work/speech_timing.err" >&2; echo "speech_timing_check printed nothing" >&2; }
+speech_limits=0
+python3 - "$work/speech_bench.json" "$work/window.txt" "$work/window_vorlesen.txt" "$work/speech_timing.txt" <<'PY' ||
 import json, sys
+missed = 0
+# Only the rows of the whole run heard count in the exit code; the others are shown beside them.
+def row(what, figure, yardstick, limit, kept=True, counts=False):
+    global missed
+    missed += counts and not kept
+    print(f"| {what} | {figure} | {yardstick} | {limit}{'' if kept or not counts else ' (missed)'} |")
 medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
            if b.get("aggregate_name") == "median"}
 for arg, kind in (("0", "level-1 sum"), ("1", "level-11 word problem")):
     handed = medians[f"question_to_samples_handed/{arg}/iterations:30/manual_time"]
     device = medians[f"question_to_samples_on_device/{arg}/iterations:10/manual_time"]
-    print(f"| question printed -> first speech samples out, {kind} | {handed:.2f} ms handed to the output, "
-          f"{device:.0f} ms taken by the silent server's sink | | <= 250 ms |")
+    row(f"question printed -> first speech samples out, {kind}",
+        f"{handed:.2f} ms handed to the output, {device:.0f} ms taken by the silent server's sink", "", "<= 250 ms")
 def figures(path):
     return {line.split()[0]: float(line.split()[1]) for line in open(path) if line.strip()}
 off, on = figures(sys.argv[2]), figures(sys.argv[3])
 bare = off["bare_idle_rss_mib"]
 for name, window in (("Vorlesen off", off), ("Vorlesen on", on)):
     rss = window["game_idle_rss_mib"]
-    print(f"| idle resident memory, {name} | {rss:.1f} MiB ({rss / bare:.2f}x) | bare window: {bare:.1f} MiB | <= 1.4x |")
+    row(f"idle resident memory, {name}", f"{rss:.1f} MiB ({rss / bare:.2f}x)", f"bare window: {bare:.1f} MiB",
+        "<= 1.4x")
+heard = {}
+for line in open(sys.argv[4]):
+    parts = line.split()
+    if len(parts) >= 2: heard[parts[0]] = parts[1:]
+def ms(name):
+    return float(heard[name][0]) if name in heard else float("inf")
+for name, what, limit in (("first_question_heard_ms", "first question of a run printed -> first word heard", 300),
+                          ("next_question_heard_ms", "every next question printed -> first word heard (worst)", 300),
+                          ("f2_heard_ms", "F2 -> first word heard (worst)", 300),
+                          ("wrong_pick_silent_ms", "wrong pick -> the words silent (worst)", 50)):
+    row(what, f"{ms(name):.0f} ms", "real run, shipped cues, 2 rounds", f"<= {limit} ms", ms(name) <= limit, True)
+for name, what in (("cues_heard", "cues heard over the run"), ("questions_heard", "questions heard over the run")):
+    got = heard.get(name, ["0", "of", "1"])
+    row(what, " ".join(got), "", "all", got[0] == got[2] and got[0] != "0", True)
+sys.exit(1 if missed else 0)
 PY
+  speech_limits=1
+[ "$timing_status" -eq 0 ] || speech_limits=1
 
-# The limits of the ratio table decide the exit code, once every figure has been printed.
+# The limits of the ratio table and of Vorlesen decide the exit code, once every figure has been
+# printed.
+[ "$limits_met" -ne 0 ] || limits_met=$speech_limits
 exit "$limits_met"

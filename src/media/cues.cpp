@@ -99,4 +99,5 @@ void toggle_sound() {
     game.sound_on = -game.sound_on;
     if (game.sound_on != 1) speak("");   // TON off silences the voice too
     show_sound_indicator();
+    show_read_aloud_switch();
 }

@@ -27,7 +27,10 @@ void toggle_sound();
 void show_sound_indicator();         // "AN" or "AUS" by sound_on
 
 // ---- Vorlesen
-void show_read_aloud_switch();       // "VORLESEN  AN" or "VORLESEN AUS" by read_aloud
+// "VORLESEN  AN" or "VORLESEN AUS" by read_aloud; "VORLESEN (TON AUS)" greyed while it is on
+// and TON is off.
+constexpr int read_aloud_silenced_grey = 0xc8c8c8;
+void show_read_aloud_switch();
 void toggle_read_aloud();
 bool read_aloud_switch_at(int x, int y);   // window coordinates
 // Speaks the printed question as German words while Vorlesen and TON are on; else nothing.

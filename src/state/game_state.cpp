@@ -45,7 +45,8 @@ void fill_picture_plane_tables() {
     attach_planes(game.avatar_planes);
 }
 
-const AreaPlace read_aloud_place = {&GameState::read_aloud_area, "read_aloud_area", 620, 30, 110, 23, "white"};
+// Below TON, between the sound indicator's last row (31) and the terminal's first (55).
+const AreaPlace read_aloud_place = {&GameState::read_aloud_area, "read_aloud_area", 620, 32, 140, 23, "white"};
 
 const AreaPlace area_places[9] = {
     {&GameState::main_area, "main_area", 10, 180, 1280, 720, "white"},

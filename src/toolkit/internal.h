@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QWidget;
 class QPoint;
@@ -127,6 +128,10 @@ void reset_speech();                  // part of reset_sound: the speech thread 
 // stereo, 8 or 16 bits, the common rates of 8000 … 48000 Hz) and a data chunk that lies wholly
 // inside it.
 bool is_playable_wav(const char* path);
+// A playable file's samples as the sound stream takes them (16-bit mono at stream_rate), at most
+// longest_cue_seconds of them; false (and none) when the file is not playable.
+constexpr int longest_cue_seconds = 60;
+bool read_wav_samples(const char* path, std::vector<short>& samples);
 
 // ---- resets between tests (each subsystem forgets what it holds). They run in this order:
 // reset_sound, reset_drawing (while the window and its surface still exist), reset_events,

@@ -1,12 +1,12 @@
 // Sound: one WAV cue at a time through the sound output module, loaded at the first cue (so
-// start-up never maps the sound stack), and the log of every cue asked for.
+// start-up never maps the sound stack), and the log of every cue asked for. The file is read
+// here and handed over as samples, so the output never waits on a file.
 #include "toolkit/internal.h"
 #include "toolkit/sound_output.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <string>
 #include <vector>
@@ -38,14 +38,10 @@ void play_sound(const char* path) {
     if (in_test_mode() || !path) return;
     const SoundOutput* player = sound_output();
     if (!player) return;
-    const std::string found = path_to_read(path, Lookup::both_folders);
-    // A missing file would only make the player complain; a broken one would stall it. Either
-    // still ends the cue before it.
-    if (!is_playable_wav(found.c_str())) {
-        player->play_file(nullptr);
-        return;
-    }
-    player->play_file(QFileInfo(QString::fromStdString(found)).absoluteFilePath().toUtf8().constData());
+    // A missing or broken file still ends the cue before it.
+    std::vector<short> samples;
+    read_wav_samples(path_to_read(path, Lookup::both_folders).c_str(), samples);
+    player->play_cue(samples.data(), static_cast<int>(samples.size()));
 }
 
 std::vector<std::string> sound_log() {

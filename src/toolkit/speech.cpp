@@ -3,6 +3,7 @@
 // into PCM; the samples go to the sound output as they come, so speech starts before the whole
 // utterance is made and the GUI thread never waits for the engine.
 #include "toolkit/internal.h"
+#include "toolkit/sound_module/mixer.h"
 #include "toolkit/sound_output.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -100,7 +101,6 @@ bool quitting = false;
 std::thread worker;
 std::atomic<int> sounding_utterance{0};   // the utterance that may still sound; 0: none
 std::atomic<bool> engine_missing{false};
-std::atomic<int> engine_rate{expected_rate};
 std::atomic<long long> samples_handed{0};    // of the current utterance, to the sound output
 
 void make_utterance(const Request& job) {
@@ -116,8 +116,8 @@ void make_utterance(const Request& job) {
 void speech_thread() {
     {
         const std::lock_guard<std::mutex> hold(engine_lock);
-        engine_missing = !load_engine();
-        engine_rate = engine.rate;
+        // The sound stream plays the voice's own rate only.
+        engine_missing = !load_engine() || engine.rate != stream_rate;
     }
     for (;;) {
         Request job;
@@ -129,7 +129,6 @@ void speech_thread() {
             has_request = false;
         }
         if (!engine_missing) make_utterance(job);
-        job.output->end_pcm(job.utterance);
     }
 }
 
@@ -159,7 +158,7 @@ void begin_utterance(const std::string& words) {
     last_utterance = last_utterance % 1000000 + 1;
     sounding_utterance = last_utterance;
     samples_handed = 0;
-    output->begin_pcm(last_utterance, engine_rate);
+    output->begin_pcm(last_utterance);
     hand_to_thread({last_utterance, words, output});
 }
 
@@ -258,5 +257,5 @@ long long speech_samples_handed() { return samples_handed; }
 
 long long speech_bytes_out() {
     const SoundOutput* output = in_test_mode() ? nullptr : sound_output();
-    return output ? output->pcm_bytes_out() : 0;
+    return output ? output->pcm_samples_out() * 2 : 0;
 }

@@ -90,12 +90,12 @@ std::string control_text(const char* name) {
     return {};
 }
 
-std::vector<int> control_value_pixels(const char* name, int& width, int& height) {
+namespace {
+
+std::vector<int> grabbed_pixels(QWidget* widget, int& width, int& height) {
     width = height = 0;
-    auto* spin = qobject_cast<QSpinBox*>(control_widget(name));
-    auto* field = spin ? spin->findChild<QLineEdit*>() : nullptr;
-    if (!field) return {};
-    const QImage picture = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!widget) return {};
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     width = picture.width();
     height = picture.height();
     std::vector<int> pixels;
@@ -104,6 +104,15 @@ std::vector<int> control_value_pixels(const char* name, int& width, int& height)
         for (int x = 0; x < width; ++x) pixels.push_back(static_cast<int>(picture.pixel(x, y) & 0xffffffu));
     return pixels;
 }
+
+}  // namespace
+
+std::vector<int> control_value_pixels(const char* name, int& width, int& height) {
+    auto* spin = qobject_cast<QSpinBox*>(control_widget(name));
+    return grabbed_pixels(spin ? spin->findChild<QLineEdit*>() : nullptr, width, height);
+}
+
+std::vector<int> window_pixels(int& width, int& height) { return grabbed_pixels(window_surface(), width, height); }
 
 std::string shown_tooltip(const char* name) {
     QWidget* widget = control_widget(name);

@@ -61,6 +61,9 @@ long long speech_samples_handed();     // samples of the current utterance made 
 long long speech_bytes_out();          // PCM bytes of the current utterance handed to the device
 std::vector<double> wait_log();        // every wait_seconds argument, in order
 int area_pixel(const DisplayArea& area, int x, int y);    // -1 outside
+// The window as it draws itself now (0xRRGGBB, row by row, in window coordinates); empty when
+// no window is open.
+std::vector<int> window_pixels(int& width, int& height);
 std::string window_title();
 int window_width();
 int window_height();

@@ -106,9 +106,9 @@ void play_sound(const char* path);
 // Nothing of the engine is loaded before the first prepare_speech (or speak); it loads in the
 // background. Without the engine or an audio device nothing sounds, and nothing waits.
 void prepare_speech();
-// Stops what is spoken and speaks the words (UTF-8) without waiting; when a cue still sounds
-// they follow it. They are also what F2 in the window says again. Null or "": only the stop,
-// and nothing is left to say again.
+// Stops what is spoken and speaks the words (UTF-8) without waiting; a cue that still sounds
+// goes on under them, quieter. They are also what F2 in the window says again. Null or "": only
+// the stop, and nothing is left to say again.
 void speak(const char* words);
 void stop_speaking();                  // at once; F2 can still say the words again
 // The words spoken into a 16-bit mono WAV file, written whole or not at all; false when the

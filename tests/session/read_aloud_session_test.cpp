@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "media/media.h"
 #include "media/spoken_german.h"
 #include "shell/shell.h"
 #include "state/game_state.h"
@@ -74,6 +75,31 @@ TEST_F(ReadAloud, OnEveryQuestionIsSpokenAsPrintedAndEachAnswerStopsIt) {
     EXPECT_EQ(utterances(), heard_at_pick);
     for (const std::string& words : heard_at_pick)
         EXPECT_EQ(std::count_if(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; }), 0) << words;
+}
+
+// A right pick's cue and the next question come in the same moment, the words cut before the cue;
+// a wrong pick waits for its solution line first. Nothing waits for a cue to end.
+TEST_F(ReadAloud, TheNextQuestionIsSpokenTheMomentItsCueStarts) {
+    PlayerSession session;
+    session.task_count = 6;
+    session.answers = {Answer::wrong, Answer::right, Answer::right, Answer::wrong, Answer::right};
+    session.before_start = [&] { click_switch(); };
+    struct AtPick {
+        double clock;
+        size_t cues, spoken;
+    };
+    std::vector<AtPick> at_picks;
+    session.before_pick = [&] { at_picks.push_back({manual_clock(), sound_log().size(), speech_log().size()}); };
+    play_session(session);
+    ASSERT_EQ(at_picks.size(), 6u);
+    for (size_t i = 0; i + 1 < at_picks.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const bool right = session.answers[i] == Answer::right;
+        EXPECT_EQ(at_picks[i + 1].clock - at_picks[i].clock, right ? 0.0 : 5.0);
+        EXPECT_EQ(at_picks[i + 1].cues, at_picks[i].cues + 1);
+        ASSERT_EQ(at_picks[i + 1].spoken, at_picks[i].spoken + 2);
+        EXPECT_EQ(speech_log()[at_picks[i].spoken], stop);
+    }
 }
 
 TEST_F(ReadAloud, F2SaysTheQuestionAgainWithoutReachingTheGame) {
@@ -150,6 +176,82 @@ TEST_F(ReadAloud, TonOffKeepsItSilentAndTheSwitchTurnsBackOff) {
     EXPECT_TRUE(speech_log().empty());
     EXPECT_EQ(game.read_aloud, -1);
     EXPECT_EQ(switch_colour(), palette::sound_off_red);
+}
+
+// With Vorlesen on, TON off shows it silenced and TON on shows it on again; with Vorlesen off
+// TON changes nothing on the switch.
+TEST_F(ReadAloud, TonOffShowsTheSwitchSilenced) {
+    PlayerSession session;
+    session.task_count = 1;
+    session.runs = 4;
+    std::vector<int> colours;
+    session.before_start = [&] {
+        colours.push_back(switch_colour());
+        if (session.runs_done == 0) click_switch();
+        if (session.runs_done == 2) click_switch();
+        post_control("btton");
+    };
+    play_session(session);
+    colours.push_back(switch_colour());
+    EXPECT_EQ(colours, (std::vector<int>{palette::sound_off_red, read_aloud_silenced_grey, palette::sound_on_green,
+                                         palette::sound_off_red, palette::sound_off_red}));
+}
+
+// The window where the switch, the sound indicator and the terminal stand.
+struct WindowPart {
+    int x, y, w, h;
+};
+using Pixels = std::vector<int>;
+
+Pixels part_of(const Pixels& window, int window_width, const WindowPart& part) {
+    Pixels pixels;
+    for (int y = part.y; y < part.y + part.h; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x) pixels.push_back(window[static_cast<size_t>(y * window_width + x)]);
+    return pixels;
+}
+
+// In each of its looks the switch is wholly seen, and the sound indicator and the terminal show
+// exactly what they show without it.
+TEST_F(ReadAloud, TheSwitchStandsClearOfTheSoundIndicatorAndTheTerminal) {
+    PlayerSession session;
+    session.task_count = 1;
+    session.before_start = [&] {
+        WindowPart sound{}, terminal{}, switch_part{};
+        ASSERT_TRUE(area_rect(game.sound_area, sound.x, sound.y, sound.w, sound.h));
+        ASSERT_TRUE(control_rect("term", terminal.x, terminal.y, terminal.w, terminal.h));
+        ASSERT_TRUE(area_rect(game.read_aloud_area, switch_part.x, switch_part.y, switch_part.w, switch_part.h));
+        EXPECT_EQ(switch_part.x, read_aloud_place.x);
+        EXPECT_EQ(switch_part.y, read_aloud_place.y);
+        Pixels sound_alone, terminal_alone;
+        for (const int sound_on : {1, -1}) {
+            game.sound_on = sound_on;
+            show_sound_indicator();
+            for (const int read_aloud : {-1, 1}) {
+                SCOPED_TRACE(testing::Message() << "sound " << sound_on << ", read aloud " << read_aloud);
+                game.read_aloud = read_aloud;
+                show_read_aloud_switch();
+                int width = 0, height = 0;
+                const Pixels window = window_pixels(width, height);
+                ASSERT_EQ(width, window_width());
+                const Pixels sound_seen = part_of(window, width, sound);
+                Pixels sound_drawn;
+                for (int y = 0; y < sound.h; ++y)
+                    for (int x = 0; x < sound.w; ++x) sound_drawn.push_back(area_pixel(game.sound_area, x, y));
+                EXPECT_EQ(sound_seen, sound_drawn) << "the sound indicator shows its own pixels";
+                Pixels switch_drawn;
+                for (int y = 0; y < switch_part.h; ++y)
+                    for (int x = 0; x < switch_part.w; ++x) switch_drawn.push_back(area_pixel(game.read_aloud_area, x, y));
+                EXPECT_EQ(part_of(window, width, switch_part), switch_drawn) << "the switch is wholly seen";
+                if (read_aloud == -1) terminal_alone = part_of(window, width, terminal);
+                else EXPECT_EQ(part_of(window, width, terminal), terminal_alone) << "the terminal is the same";
+            }
+        }
+        game.sound_on = 1;
+        game.read_aloud = -1;
+        show_sound_indicator();
+        show_read_aloud_switch();
+    };
+    play_session(session);
 }
 
 TEST_F(ReadAloud, TheCommandLineStartsWithItOn) {

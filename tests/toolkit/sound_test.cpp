@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "toolkit/internal.h"
+#include "toolkit/sound_module/mixer.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -147,6 +148,144 @@ TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
     EXPECT_FALSE(is_playable_wav(fifo.c_str())) << "a FIFO";
     ::unlink(fifo.c_str());
     EXPECT_FALSE(is_playable_wav("sound/no-such-cue.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+// A cue's or the words' samples, all of one value.
+std::vector<short> level(short value, int count) { return std::vector<short>(static_cast<size_t>(count), value); }
+
+std::vector<short> read_next(Mixer& mixer, int count) {
+    std::vector<short> out(static_cast<size_t>(count), -1);
+    EXPECT_EQ(read_mixed(mixer, out.data(), count), count);
+    return out;
+}
+
+constexpr short cue_value = 10000;
+constexpr short word_value = 1000;
+const short cue_under = static_cast<short>(cue_value * cue_under_words);
+
+TEST(SoundMixer, WordsStartAtOnceUnderACueThatGoesOnQuieterAndComesBack) {
+    Mixer mixer;
+    const std::vector<short> cue = level(cue_value, stream_rate * 15);   // a cue of 15 seconds
+    mix_cue(mixer, cue.data(), static_cast<int>(cue.size()));
+    EXPECT_EQ(read_next(mixer, 100), level(cue_value, 100));
+    begin_words(mixer, 7);
+    const std::vector<short> words = level(word_value, stream_rate);
+    add_words(mixer, 7, words.data(), static_cast<int>(words.size()));
+    const std::vector<short> first = read_next(mixer, cue_glide_samples * 2);
+    EXPECT_GT(first.front(), cue_value) << "the words in the very first read";
+    EXPECT_GT(first.front(), first[cue_glide_samples / 2]) << "the cue glides down";
+    EXPECT_EQ(first.back(), word_value + cue_under);
+    EXPECT_EQ(words_read(mixer), cue_glide_samples * 2);
+    read_next(mixer, stream_rate - cue_glide_samples * 2);        // the rest of the words
+    EXPECT_EQ(read_next(mixer, cue_glide_samples * 2).back(), cue_value) << "the cue back at full strength";
+}
+
+// The voice's leading silence leaves the cue as it was, so it is not lowered before a word sounds.
+TEST(SoundMixer, TheCueGoesQuieterOnlyOnceAWordIsHeard) {
+    Mixer mixer;
+    const std::vector<short> cue = level(cue_value, stream_rate);
+    mix_cue(mixer, cue.data(), static_cast<int>(cue.size()));
+    begin_words(mixer, 1);
+    std::vector<short> words = level(audible_word_sample, 300);
+    words.resize(300 + cue_glide_samples * 2, word_value);
+    add_words(mixer, 1, words.data(), static_cast<int>(words.size()));
+    EXPECT_EQ(read_next(mixer, 300), level(cue_value + audible_word_sample, 300));
+    EXPECT_EQ(read_next(mixer, cue_glide_samples * 2).back(), word_value + cue_under);
+}
+
+TEST(SoundMixer, AStopACueOrNewWordsDropWhatIsStillToBeSaid) {
+    const std::vector<short> words = level(word_value, stream_rate);
+    const std::vector<short> cue = level(cue_value, 200);
+    const struct {
+        const char* name;
+        void (*end)(Mixer&, const std::vector<short>& cue);
+        short after;                                   // what the next read plays
+    } cases[] = {
+        {"a stop", [](Mixer& m, const std::vector<short>&) { stop_words(m); }, 0},
+        {"a cue", [](Mixer& m, const std::vector<short>& c) { mix_cue(m, c.data(), static_cast<int>(c.size())); }, cue_value},
+        {"a silent cue", [](Mixer& m, const std::vector<short>&) { mix_cue(m, nullptr, 0); }, 0},
+        {"new words", [](Mixer& m, const std::vector<short>&) { begin_words(m, 8); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer mixer;
+        begin_words(mixer, 7);
+        add_words(mixer, 7, words.data(), 500);
+        EXPECT_EQ(read_next(mixer, 100), level(word_value, 100));
+        c.end(mixer, cue);
+        add_words(mixer, 7, words.data(), 500);      // late samples of the words that were stopped
+        EXPECT_EQ(read_next(mixer, 200), level(c.after, 200));
+        EXPECT_EQ(read_next(mixer, 100), level(0, 100));
+    }
+}
+
+// Ten seconds of silence let the stream rest; any sound, or words begun, keep it.
+TEST(SoundMixer, TheStreamMayRestOnlyAfterTenSecondsOfSilence) {
+    Mixer mixer;
+    const std::vector<short> cue = level(cue_value, 100);
+    const int most = stream_rate / 50;
+    const auto read_silence = [&](long long samples) {
+        for (long long done = 0; done < samples; done += most) read_next(mixer, most);
+    };
+    mix_cue(mixer, cue.data(), 100);
+    read_silence(silence_before_rest - most);
+    EXPECT_FALSE(may_rest(mixer));
+    read_silence(2 * most);
+    EXPECT_TRUE(may_rest(mixer));
+    begin_words(mixer, 3);
+    EXPECT_FALSE(may_rest(mixer)) << "words on their way";
+    read_silence(silence_before_rest + most);
+    EXPECT_TRUE(may_rest(mixer));
+    mix_cue(mixer, cue.data(), 100);
+    EXPECT_FALSE(may_rest(mixer)) << "a cue to play";
+}
+
+// The samples the stream takes from files of every playable layout: 16-bit mono at its rate.
+TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
+    const auto file_of = [](int channels, int rate, int bits, const std::string& data) {
+        WavParts p;
+        p.channels = channels;
+        p.rate = rate;
+        p.bits = bits;
+        p.data_bytes = static_cast<int>(data.size());
+        std::string bytes = wav_bytes(p);
+        bytes.replace(bytes.size() - data.size(), data.size(), data);
+        return bytes;
+    };
+    std::string stereo16;                          // left 1000, right 3000, four frames
+    for (int i = 0; i < 4; ++i) {
+        put16(stereo16, 1000);
+        put16(stereo16, 3000);
+    }
+    std::string mono16_at_double_rate;             // 0, 100, 200, … : every second one is kept
+    for (int i = 0; i < 8; ++i) put16(mono16_at_double_rate, static_cast<unsigned>(i * 100));
+    const std::string mono8 = std::string("\x80\x81\x7f", 3);  // unsigned around 128
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<short> samples;
+    } cases[] = {
+        {"stereo 16 bit", file_of(2, stream_rate, 16, stereo16), level(2000, 4)},
+        {"twice the rate", file_of(1, stream_rate * 2, 16, mono16_at_double_rate), {0, 200, 400, 600}},
+        {"half the rate", file_of(1, stream_rate / 2, 16, mono16_at_double_rate.substr(0, 6)), {0, 50, 100, 150, 200}},
+        {"8 bit", file_of(1, stream_rate, 8, mono8), {0, 256, -256}},
+    };
+    const std::string path = ::testing::TempDir() + "zifflor_cue_samples.wav";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::vector<short> samples = {1};
+        EXPECT_TRUE(read_wav_samples(path.c_str(), samples));
+        EXPECT_EQ(samples, c.samples);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "RIFF";
+    std::vector<short> samples = {1};
+    EXPECT_FALSE(read_wav_samples(path.c_str(), samples));
+    EXPECT_TRUE(samples.empty());
 }
 
 }  // namespace
