@@ -116,6 +116,8 @@ void class_table_filled(benchmark::State& state) {
     QLabel line;
     window.state_line = &line;
     QWidget* page = make_class_page(window);
+    page->show();   // a page shown fills its table at once
+    QApplication::processEvents();
     timed(state, "Klassentabelle", 0.5, [&window, &line] {
         for (const auto& tell : window.on_players_changed) tell();
         return line.text().isEmpty();
