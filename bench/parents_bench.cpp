@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,8 +28,8 @@ constexpr int children = 30;
 constexpr int tasks_per_child = 20000;
 constexpr int tasks_per_run = 20;
 
-const fs::path folder = fs::temp_directory_path() / "zifflor_parents_bench";
-const std::string journal = (folder / "journal.sqlite").string();
+fs::path folder;                      // a folder of this run's own
+std::string journal;
 
 std::string child_name(int child) {
     char name[16];
@@ -50,8 +51,10 @@ StoredTask task_row(long long run, int n) {
 }
 
 bool write_large_journal() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    std::string name = (fs::temp_directory_path() / "zifflor_parents_bench_XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) return false;
+    folder = name;
+    journal = (folder / "journal.sqlite").string();
     if (open_journal_store(journal.c_str()) != StoreState::open) return false;
     for (int child = 0; child < children; ++child) {
         const long long player = store_player(child_name(child).c_str(), "2026-01-01 09:00:00");
@@ -82,14 +85,19 @@ struct Figure {
 };
 std::vector<Figure> figures;
 
-// Times each iteration of job; the mean goes into figures under what.
+std::string problem;                  // what the last call said when it failed
+
+// Times each iteration of job; the mean goes into figures under what, unless it failed.
 template <class Job>
 void timed(benchmark::State& state, const char* what, double limit_seconds, Job job) {
     double total = 0;
     int count = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!job()) state.SkipWithError("it failed");
+        if (!job()) {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         total += took.count();
@@ -120,6 +128,7 @@ void class_table_filled(benchmark::State& state) {
     QApplication::processEvents();
     timed(state, "Klassentabelle", 0.5, [&window, &line] {
         for (const auto& tell : window.on_players_changed) tell();
+        problem = line.text().toStdString();
         return line.text().isEmpty();
     });
     delete page;
@@ -128,7 +137,6 @@ void class_table_filled(benchmark::State& state) {
 void class_report_written(benchmark::State& state) {
     const std::string pdf = (folder / "klasse.pdf").string();
     timed(state, "Klassenbericht (PDF)", 2.0, [&pdf] {
-        std::string problem;
         return write_class_report_pdf(journal.c_str(), pdf.c_str(), problem);
     });
 }
@@ -136,7 +144,6 @@ void class_report_written(benchmark::State& state) {
 void child_report_written(benchmark::State& state) {
     const std::string pdf = (folder / "kind.pdf").string();
     timed(state, "Bericht eines Kindes (PDF)", 0.5, [&pdf] {
-        std::string problem;
         return write_child_report(journal.c_str(), child_name(7).c_str(), nullptr, pdf.c_str(), nullptr, problem);
     });
 }

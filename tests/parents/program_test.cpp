@@ -14,13 +14,14 @@ struct Outcome {
     std::string said;                 // standard output and error together
 };
 
+// A window that opens after all is closed again after 20 s, failing the test instead of holding it.
 Outcome run_window_program(const std::string& arguments, const std::string& environment = "") {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string path = std::string(self, length > 0 ? static_cast<size_t>(length) : 0);
     const std::string program = path.substr(0, path.rfind('/') + 1) + "zifflor-eltern";
     Outcome outcome;
-    FILE* pipe = popen(("env " + environment + " '" + program + "' " + arguments + " 2>&1").c_str(), "r");
+    FILE* pipe = popen(("timeout 20 env " + environment + " '" + program + "' " + arguments + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return outcome;
     char chunk[4096];
     size_t got = 0;
