@@ -148,7 +148,7 @@ QLayout* settings_of(WorksheetPage& page) {
     add_row(form, "&Nummer des Blatts:", page.seed);
     auto* left = new QVBoxLayout();
     left->addLayout(form);
-    auto* types_label = new QLabel(QString::fromUtf8("Aufgaben&typen:"));
+    auto* types_label = new QLabel(QString::fromUtf8("Aufgabent&ypen:"));
     types_label->setBuddy(page.types);
     left->addWidget(types_label);
     left->addWidget(page.types, 1);
