@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "paper/paper.h"
+#include "paper/report.h"
 #include "paper/worksheet.h"
 #include "state/game_state.h"
 #include "state/random_range.h"
@@ -156,9 +157,9 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
     std::string problem;
     int code = exit_ok;
     if (make_worksheet_pdf(request, line.pdf_path, made, problem)) {
-        std::printf("%s: %d Aufgaben auf %d Seite%s, Lösungen auf Seite %d (--seed %u)\n", line.pdf_path,
-                    made.tasks, made.task_pages, made.task_pages == 1 ? "" : "n", made.task_pages + 1,
-                    request.seed);
+        std::printf("%s: %s auf %s, Lösungen auf Seite %d (--seed %u)\n", line.pdf_path,
+                    counted(made.tasks, "Aufgabe", "Aufgaben").c_str(), counted(made.task_pages, "Seite", "Seiten").c_str(),
+                    made.task_pages + 1, request.seed);
     } else {
         std::fprintf(stderr, "zifflor: %s\n", problem.c_str());
         code = made.no_tasks ? exit_usage : exit_failed;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,11 @@ bool read_player_names(const char* journal, std::vector<std::string>& names) {
 
 // Every child with its figures; false with the line that says why not.
 bool read_children(const char* journal, std::vector<ChildFigures>& children, std::string& problem) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(journal, unknown)) {
+        problem = std::string("das Tagebuch ") + journal + " gibt es noch nicht";
+        return false;
+    }
     JournalRecords records;
     StoreState state = read_journal_store(journal, "", "", records);
     std::vector<std::string> names;

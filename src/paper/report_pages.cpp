@@ -105,9 +105,11 @@ std::vector<ReportColumn> with_counts(std::vector<ReportColumn> columns) {
 
 // ---------------------------------------------------------------- for every report
 
+// A thin space before the blank keeps "0 %" apart as far as "20 %" is where text is read back
+// from the page by columns; printed, both look alike.
 std::string percent_text(double value) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.0f %%", value);
+    std::snprintf(text, sizeof text, "%.0f\u2009 %%", value);
     return text;
 }
 
