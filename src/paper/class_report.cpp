@@ -1,13 +1,12 @@
 // The class report: every child of one journal in one table (tasks, share right, last played,
 // weakest cell), then for each child the cells and task types it finds hardest.
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <string>
 #include <vector>
 
+#include "journal/store.h"
 #include "paper/paper.h"
 #include "paper/report.h"
 #include "run/journal.h"
@@ -20,75 +19,52 @@ constexpr double text_points = 10.0;
 constexpr size_t weakest_cells_shown = 3;
 constexpr size_t wrong_types_shown = 5;
 
-struct ChildFigures {
-    std::string last_played;          // "" when never
+// The class table's line of a child, the same as the parents' window shows, and the child's own
+// figures for its part below the table.
+struct Child {
+    ClassRow row;
     ReportFigures figures;
 };
 
-// The names of the journal's players, read without changing the file. The journal's own reader
-// takes one named player; this one query is the list of them.
-bool read_player_names(const char* journal, std::vector<std::string>& names) {
-    sqlite3* in = nullptr;
-    if (sqlite3_open_v2(journal, &in, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(in);
-        return false;
-    }
-    sqlite3_stmt* select = nullptr;
-    bool read = sqlite3_prepare_v2(in, "SELECT name FROM players ORDER BY name", -1, &select, nullptr) == SQLITE_OK;
-    int step = SQLITE_DONE;
-    while (read && (step = sqlite3_step(select)) == SQLITE_ROW)
-        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    read = read && step == SQLITE_DONE;
-    sqlite3_finalize(select);
-    sqlite3_close(in);
-    return read;
-}
-
 // Every child with its figures; false with the line that says why not.
-bool read_children(const char* journal, std::vector<ChildFigures>& children, std::string& problem) {
+bool read_children(const char* journal, std::vector<Child>& children, std::string& problem) {
     std::error_code unknown;
     if (!std::filesystem::exists(journal, unknown)) {
         problem = std::string("das Tagebuch ") + journal + " gibt es noch nicht";
         return false;
     }
-    JournalRecords records;
-    StoreState state = read_journal_store(journal, "", "", records);
-    std::vector<std::string> names;
-    if (state == StoreState::open && !read_player_names(journal, names)) state = StoreState::cannot_open;
+    std::vector<ClassRow> rows;
+    StoreState state = read_class_table(journal, rows);
+    for (const ClassRow& row : rows) {
+        if (state != StoreState::open) break;
+        JournalRecords records;
+        state = read_journal_store(journal, row.name.c_str(), "", records);
+        children.push_back({row, report_figures(records, row.name, "")});
+    }
     if (state != StoreState::open) {
         problem = unreadable_journal(journal, state);
         return false;
-    }
-    for (const std::string& name : names) {
-        state = read_journal_store(journal, name.c_str(), "", records);
-        if (state != StoreState::open) {
-            problem = unreadable_journal(journal, state);
-            return false;
-        }
-        ChildFigures child;
-        child.figures = report_figures(records, name, "");
-        if (!records.tasks.empty()) child.last_played = records.tasks.back().played;
-        children.push_back(child);
     }
     if (children.empty()) problem = std::string("im Tagebuch ") + journal + " steht noch kein Kind";
     return !children.empty();
 }
 
-std::string weakest_cell_text(const ReportFigures& figures) {
-    const ShareRow* cell = weakest_cell(figures.cells);
-    if (cell == nullptr) return "–";
-    return "Level " + std::to_string(cell->level) + ", Stufe " + std::to_string(cell->difficulty) + " (" +
-           percent_text(share_right(*cell)) + ")";
+double share_of(int right, int tasks) { return tasks < 1 ? 0.0 : 100.0 * right / tasks; }
+
+std::string weakest_cell_text(const ClassRow& row) {
+    if (row.weakest_tasks < 1) return "–";
+    return "Level " + std::to_string(row.weakest_level) + ", Stufe " + std::to_string(row.weakest_difficulty) +
+           " (" + percent_text(share_of(row.weakest_right, row.weakest_tasks)) + ")";
 }
 
-void class_table(const std::vector<ChildFigures>& children) {
+void class_table(const std::vector<Child>& children) {
     std::vector<std::vector<std::string>> rows;
-    for (const ChildFigures& child : children) {
-        const ShareRow& all = child.figures.all;
-        rows.push_back({child.figures.player, std::to_string(all.tasks), std::to_string(all.right),
-                        percent_text(share_right(all)),
-                        child.last_played.empty() ? "–" : german_time(child.last_played.substr(0, 10)),
-                        weakest_cell_text(child.figures)});
+    for (const Child& child : children) {
+        const ClassRow& row = child.row;
+        rows.push_back({row.name, std::to_string(row.tasks), std::to_string(row.right),
+                        percent_text(share_of(row.right, row.tasks)),
+                        row.last_played.empty() ? "–" : german_time(row.last_played.substr(0, 10)),
+                        weakest_cell_text(row)});
     }
     report_table({{"Kind", 40, false}, {"Aufgaben", 19, true}, {"richtig", 16, true}, {"Anteil richtig", 25, true},
                   {"zuletzt gespielt", 32, true}, {"schwächste Stufe", 42, false}},
@@ -108,7 +84,7 @@ std::vector<ShareRow> weakest_cells(const ReportFigures& figures) {
     return cells;
 }
 
-void child_part(const ChildFigures& child) {
+void child_part(const Child& child) {
     const ReportFigures& figures = child.figures;
     const std::vector<ShareRow> cells = weakest_cells(figures);
     report_heading(figures.player + " – " + counted(figures.all.tasks, "Aufgabe", "Aufgaben") + ", " +
@@ -139,14 +115,14 @@ bool write_class_report_pdf(const char* journal, const char* pdf_path, std::stri
         problem = the_journal_itself(pdf_path);
         return false;
     }
-    std::vector<ChildFigures> children;
+    std::vector<Child> children;
     if (!read_children(journal, children, problem)) return false;
     begin_pdf("Zifflor – Klassenbericht");
     begin_report_pages("Zifflor – Klassenbericht");
     report_title("Klassenbericht", "Zifflor · " + counted(static_cast<int>(children.size()), "Kind", "Kinder") +
                                        " · erstellt am " + german_time(journal_now().substr(0, 10)));
     class_table(children);
-    for (const ChildFigures& child : children) child_part(child);
+    for (const Child& child : children) child_part(child);
     if (!finish_pdf(pdf_path)) {
         problem = not_written(pdf_path);
         return false;

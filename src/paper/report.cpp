@@ -206,18 +206,6 @@ const char* const run_grade_explained =
     "Note: so, wie das Spiel sie am Ende zeigte; „–“ = keine Note (das Spiel zeigt bei 5 oder "
     "weniger Aufgaben keine, und keine unter 60 % richtig).";
 
-const ShareRow* weakest_cell(const std::vector<ShareRow>& cells) {
-    const ShareRow* weakest = nullptr;
-    for (const ShareRow& cell : cells) {
-        if (cell.tasks < 1) continue;
-        // Compared as fractions: right / tasks, fewer right per task first, more tasks first.
-        const long long here = static_cast<long long>(cell.right) * (weakest ? weakest->tasks : 1);
-        const long long there = weakest ? static_cast<long long>(weakest->right) * cell.tasks : 0;
-        if (weakest == nullptr || here < there || (here == there && cell.tasks > weakest->tasks)) weakest = &cell;
-    }
-    return weakest;
-}
-
 double share_right(const ShareRow& row) { return row.tasks < 1 ? 0.0 : 100.0 * row.right / row.tasks; }
 
 ReportFigures report_figures(const JournalRecords& records, const std::string& player, const std::string& since) {
@@ -279,8 +267,8 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     made = {};
     problem.clear();
     JournalRecords records;
-    if (journal == nullptr || player == nullptr) {
-        problem = "kein Tagebuch und kein Kind genannt";
+    if (journal == nullptr || player == nullptr || (pdf_path == nullptr && csv_path == nullptr)) {
+        problem = "kein Tagebuch, kein Kind oder keine Datei genannt";
         return false;
     }
     if (!read_player(journal, player, since, records, problem)) return false;

@@ -54,8 +54,6 @@ struct ShareRow {
     int skipped = 0;
     int runs = 0;
 };
-// The cell with the smallest share right (more tasks first among equal shares); null for none.
-const ShareRow* weakest_cell(const std::vector<ShareRow>& cells);
 struct WrongType {
     int task_id = 0;
     int wrong = 0;

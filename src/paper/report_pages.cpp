@@ -173,10 +173,10 @@ void report_wrong_types(const std::vector<WrongType>& types, size_t at_most) {
     int rank = 0;
     for (const WrongType& type : types) {
         if (static_cast<size_t>(rank) >= at_most) break;
-        std::vector<std::string> notes = {"z. B.: " + type.example};
+        std::vector<std::string> notes = {"z. B.: " + paper_numbers(type.example)};
         if (!type.answers.empty()) {
             std::string given = "Antworten des Kindes: ";
-            for (size_t i = 0; i < type.answers.size(); ++i) given += (i ? " · " : "") + type.answers[i];
+            for (size_t i = 0; i < type.answers.size(); ++i) given += (i ? " · " : "") + paper_numbers(type.answers[i]);
             notes.push_back(given);
         }
         const double height = row_height() + static_cast<double>(notes.size()) * small_line + 1.0;

@@ -12,6 +12,7 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
+#include "paper/report.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
@@ -102,7 +103,7 @@ bool unit_at(const std::string& text, size_t from) {
 // Lengths, weights and money on screen stand with the decimal point the game prints; on paper a
 // German child reads "7.000 km" as seven thousand, so a decimal takes the comma ("7,000 km",
 // "9,50 m"). Times of day keep their point.
-std::string paper_numbers(const std::string& line) {
+std::string decimal_comma(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
@@ -139,7 +140,7 @@ std::vector<std::string> decimal_labels() {
     for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
-        labels.push_back(paper_numbers(one_line(text)));
+        labels.push_back(decimal_comma(one_line(text)));
     }
     return labels;
 }
@@ -280,7 +281,7 @@ std::string for_paper(const std::string& line) {
 
 std::vector<std::string> question_for_paper() {
     std::vector<std::string> lines = tidy_lines(terminal_transcript());
-    for (std::string& line : lines) line = paper_numbers(for_paper(line));
+    for (std::string& line : lines) line = decimal_comma(for_paper(line));
     return lines;
 }
 
@@ -338,6 +339,7 @@ bool request_in_range(const WorksheetRequest& request) {
 // ---------------------------------------------------------------- for other sheets
 
 std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
+std::string paper_numbers(const std::string& line) { return decimal_comma(line); }
 bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
 
 // What start-up and START set before a run: tables, planes, fonts, the main area, settings.
@@ -357,9 +359,13 @@ void prepare_program(int task_id) {
 
 bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, SheetMade& made, std::string& problem) {
     made = {};
+    if (pdf_path == nullptr) {
+        problem = "keine Datei für das Arbeitsblatt genannt";
+        return false;
+    }
     if (!request_in_range(request)) {
         problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
-                  " mit " + std::to_string(request.count) + " Aufgaben gibt es nicht";
+                  " mit " + counted(request.count, "Aufgabe", "Aufgaben") + " gibt es nicht";
         return false;
     }
     prepare_program(request.level * 1000 + request.difficulty * 100 + 1);
@@ -391,7 +397,7 @@ bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, S
     made.tasks = static_cast<int>(solutions.size());
     made.task_pages = sheet_page_count();
     if (!finish_sheet_pages(solutions, pdf_path)) {
-        problem = std::string(pdf_path ? pdf_path : "") + " konnte nicht geschrieben werden";
+        problem = not_written(pdf_path);
         return false;
     }
     return true;

@@ -44,6 +44,9 @@ struct SheetTask {
 // What a task printed, as the sheet prints it: its lines without blank lines and runs of blanks
 // (as one line: one_line of the run).
 std::vector<std::string> printed_lines(const char* text);
+// A line as paper writes it: decimals with the decimal comma and a blank before their unit
+// ("7,000 km", "9,50 m"); times of day keep their point ("16.05 Uhr").
+std::string paper_numbers(const std::string& line);
 // Task index of a sheet (1 first) made as the run's task loop makes it, of the level,
 // difficulty and enabled task types set in the game state; false when the table offers none.
 bool make_task_for_sheet(int index, SheetTask& task);

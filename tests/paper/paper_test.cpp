@@ -166,18 +166,22 @@ TEST_F(Paper, TheMostOftenWrongTypesShowTheAnswersGiven) {
         {"\n\n 3 + 4 = ??", "falsch", "6"},   {"\n\n 5 + 2 = ??", "falsch", "8"},
         {"\n\n 3 + 4 = ??", "falsch", "6"},   {"\n\n 1 + 2 = ??", "richtig", "3"},
         {"\n\n ?? : ?? = 2", "falsch", "9 ; 3"}, {"\n\n 2 + 2 = ??", "übersprungen", ""},
+        {"\n\n 1.5m + 20cm = ?? m", "falsch", "1.25"},
     };
     for (const auto& task : tasks)
         records.tasks.push_back({1, "2027-01-02 09:00:00", 2, 1, 2101, task.question, task.result, 3, task.answer});
     const ReportFigures figures = report_figures(records, "Anna", "");
     ASSERT_EQ(figures.most_wrong.size(), 1u);
-    EXPECT_EQ(figures.most_wrong[0].answers, (std::vector<std::string>{"?? : ?? = 2 → 9 ; 3", "3 + 4 = 6", "5 + 2 = 8"}));
+    EXPECT_EQ(figures.most_wrong[0].answers,
+              (std::vector<std::string>{"1.5m + 20cm = 1.25 m", "?? : ?? = 2 → 9 ; 3", "3 + 4 = 6"}));
     begin_pdf("Bericht");
     draw_report_pages(figures, records);
     const std::string pdf = out("answers.pdf");
     ASSERT_TRUE(finish_pdf(pdf.c_str()));
     const std::string text = tidy(page_texts(pdf).at(0));
-    EXPECT_TRUE(contains(text, "Antworten des Kindes: ?? : ?? = 2 → 9 ; 3 · 3 + 4 = 6 · 5 + 2 = 8")) << text;
+    // On paper, as the sheets write them: the decimal comma, a blank before the unit.
+    EXPECT_TRUE(contains(text, "Antworten des Kindes: 1,5 m + 20 cm = 1,25 m · ?? : ?? = 2 → 9 ; 3 · 3 + 4 = 6")) << text;
+    EXPECT_TRUE(contains(text, "z. B.: 1,5 m + 20 cm = ?? m")) << text;
 }
 
 // However many days come before them, the report's headings stand above what they head: the
@@ -213,14 +217,15 @@ TEST_F(Paper, NoHeadingStandsAloneAtAPagesFoot) {
 }
 
 TEST_F(Paper, TheClassReportHoldsEveryChildOfTheJournal) {
-    write_journal({{"Ben", "2027-01-01 09:00:00", 2, "geschafft", "",
-                    {{"2027-01-01 09:00:05", 1101, "\n\n 1 + 1 = ??", "falsch"},
-                     {"2027-01-01 09:00:09", 2101, "\n\n 4 + 4 = ??", "richtig"}}},
-                   {"Anna", "2027-01-02 09:00:00", 4, "geschafft", "",
+    // A run plays one level and Stufe.
+    write_journal({{"Ben", "2027-01-01 09:00:00", 1, "geschafft", "", {{"2027-01-01 09:00:05", 1101, "\n\n 1 + 1 = ??", "falsch"}}},
+                   {"Ben", "2027-01-01 09:10:00", 1, "geschafft", "", {{"2027-01-01 09:10:09", 2101, "\n\n 4 + 4 = ??", "richtig"}}},
+                   {"Anna", "2027-01-02 09:00:00", 2, "geschafft", "",
                     {{"2027-01-02 09:00:05", 2101, "\n\n 3 + 4 = ??", "richtig"},
-                     {"2027-01-02 09:00:06", 2101, "\n\n 3 + 5 = ??", "richtig"},
-                     {"2027-01-02 09:00:07", 3201, "\n\n 30 - 4 = ??", "falsch"},
-                     {"2027-01-02 09:00:08", 3201, "\n\n 30 - 5 = ??", "richtig"}}}},
+                     {"2027-01-02 09:00:06", 2101, "\n\n 3 + 5 = ??", "richtig"}}},
+                   {"Anna", "2027-01-02 09:10:00", 2, "geschafft", "",
+                    {{"2027-01-02 09:10:07", 3201, "\n\n 30 - 4 = ??", "falsch"},
+                     {"2027-01-02 09:10:08", 3201, "\n\n 30 - 5 = ??", "richtig"}}}},
                   {"Carla"});
     std::string problem;
     const std::string pdf = out("klasse.pdf");
@@ -231,8 +236,8 @@ TEST_F(Paper, TheClassReportHoldsEveryChildOfTheJournal) {
                             "Carla 0 0 0 % – –", "Klassenbericht", "3 Kinder"})
         EXPECT_TRUE(contains(text, row)) << row << "\nin\n" << text;
     // The children in their order, each with its weakest cell and its types most often wrong.
-    const size_t anna = text.find("Anna – 4 Aufgaben, 1 Durchgang");
-    const size_t ben = text.find("Ben – 2 Aufgaben, 1 Durchgang");
+    const size_t anna = text.find("Anna – 4 Aufgaben, 2 Durchgänge");
+    const size_t ben = text.find("Ben – 2 Aufgaben, 2 Durchgänge");
     ASSERT_NE(anna, std::string::npos) << text;
     ASSERT_NE(ben, std::string::npos) << text;
     EXPECT_LT(anna, ben);

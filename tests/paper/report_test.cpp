@@ -29,14 +29,15 @@ struct KnownTask {
     const char* question;             // as the game printed it
     const char* question_in_csv;      // its lines as the CSV holds them
     const char* result;
+    const char* answer = "";          // the box the child took; none for a skipped task
 };
 
 // Anna: 25 tasks in three runs on three days, 18 right, 6 wrong, 1 skipped; Ben: one task.
 const KnownTask known_tasks[] = {
     {0, "2026-03-02 16:00:10", 2101, "\n\n 3 + 4 = ??", "3 + 4 = ??", "richtig"},
-    {0, "2026-03-02 16:00:20", 2101, "\n\n 5 + 2 = ??", "5 + 2 = ??", "falsch"},
+    {0, "2026-03-02 16:00:20", 2101, "\n\n 5 + 2 = ??", "5 + 2 = ??", "falsch", "8"},
     {0, "2026-03-02 16:00:30", 2102, "\n\n 6 + 1 = ??", "6 + 1 = ??", "richtig"},
-    {0, "2026-03-02 16:00:40", 2101, "\n\n Beispiel-2101  7 + 1 = ??", "Beispiel-2101 7 + 1 = ??", "falsch"},
+    {0, "2026-03-02 16:00:40", 2101, "\n\n Beispiel-2101  7 + 1 = ??", "Beispiel-2101 7 + 1 = ??", "falsch", "9"},
     {0, "2026-03-02 16:00:50", 2102, "\n\n 2 + 2 = ??", "2 + 2 = ??", "richtig"},
     {0, "2026-03-02 16:01:00", 2102, "\n\n 2 + 3 = ??", "2 + 3 = ??", "richtig"},
     {0, "2026-03-02 16:01:10", 2102, "\n\n 2 + 4 = ??", "2 + 4 = ??", "richtig"},
@@ -95,7 +96,7 @@ protected:
             run.wrong += std::string(known.result) == "falsch";
             run.skipped += std::string(known.result) == "übersprungen";
             const StoredTask task{ids[known.run], known.played, known.task_id / 1000, known.task_id / 100 % 10,
-                                  known.task_id, known.question, known.result, 5, ""};
+                                  known.task_id, known.question, known.result, 5, known.answer};
             ASSERT_TRUE(store_task(task, run));
         }
         totals[0].ended = "geschafft";
@@ -161,7 +162,7 @@ TEST_F(Report, TheCsvHoldsEveryJudgedTaskOfThePlayerFieldForField) {
                                                      std::to_string(known.task_id / 1000),
                                                      std::to_string(known.task_id / 100 % 10),
                                                      std::to_string(known.task_id), task_type_title(known.task_id),
-                                                     known.question_in_csv, known.result, "", "5"}));
+                                                     known.question_in_csv, known.result, known.answer, "5"}));
     }
 }
 
@@ -189,6 +190,8 @@ TEST_F(Report, ThePdfHoldsTheFiguresOfTheJournal) {
     EXPECT_LT(second_type, third_type);
     EXPECT_NE(report_text.find("z. B.: Beispiel-3201 50 - 17 = ??"), std::string::npos);
     EXPECT_NE(report_text.find("z. B.: Beispiel-2101 7 + 1 = ??"), std::string::npos);
+    EXPECT_NE(report_text.find("Antworten des Kindes: Beispiel-2101 7 + 1 = 9 · 5 + 2 = 8"), std::string::npos)
+        << report_text;
     EXPECT_NE(report_text.find("z. B.: Beispiel-3202 ?? + 8 = 20"), std::string::npos);
     EXPECT_EQ(report_text.find("Bens Aufgabe"), std::string::npos) << "another player's tasks stay out";
     // Levels and Stufen: 15 tasks of 2/1 (13 right), 10 of 3/2 (5 right, 4 wrong, 1 skipped).

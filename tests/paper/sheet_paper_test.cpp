@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(SheetPaper, EveryKeyReadsAsItsBoxesAndNoDecimalPointIsOnPaper) {
-    int decimal_keys = 0, checked = 0;
+    int decimal_keys = 0, checked = 0, times_of_day = 0;
     for (int level = 1; level <= max_level; ++level)
         for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
             for (unsigned seed : {1u, 2u}) {
@@ -137,6 +137,11 @@ TEST_F(SheetPaper, EveryKeyReadsAsItsBoxesAndNoDecimalPointIsOnPaper) {
                 ASSERT_EQ(sheet.tasks.size(), 16u);
                 expect_key_as_boxes(sheet);
                 expect_no_decimal_point(sheet.text);
+                // A time of day is no decimal: "16.05 Uhr" keeps its point.
+                EXPECT_FALSE(std::regex_search(sheet.text, std::regex("[0-9],[0-9]{2} Uhr")));
+                const std::regex time_of_day("[0-9]{1,2}\\.[0-9]{2} Uhr");
+                times_of_day += static_cast<int>(std::distance(
+                    std::sregex_iterator(sheet.text.begin(), sheet.text.end(), time_of_day), std::sregex_iterator()));
                 // The heading names the cell's title.
                 ASSERT_FALSE(sheet.heading_lines.empty());
                 EXPECT_EQ(sheet.heading_lines.front(), "Level " + std::to_string(level) + ", Stufe " +
@@ -147,6 +152,7 @@ TEST_F(SheetPaper, EveryKeyReadsAsItsBoxesAndNoDecimalPointIsOnPaper) {
             }
     EXPECT_EQ(checked, 36 * 2 * 16);
     EXPECT_GT(decimal_keys, 40) << "the sweep holds decimal boxes";
+    EXPECT_GT(times_of_day, 0) << "and times of day";
 }
 
 // Decimal task types answered wrong make a practice sheet that writes them as a German does.
