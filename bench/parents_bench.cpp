@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "journal/store.h"
+#include "journal_rows.h"
 #include "paper/paper.h"
 #include "parents/pages.h"
 #include "parents/parents.h"
@@ -60,19 +61,8 @@ bool write_large_journal() {
         const long long player = store_player(child_name(child).c_str(), "2026-01-01 09:00:00");
         long long run = 0;
         RunTotals totals;
-        for (int n = 0; n < tasks_per_child; ++n) {
-            StoredTask task = task_row(run, n);
-            if (n % tasks_per_run == 0) {
-                run = store_run({player, task.played, task.level, task.difficulty, tasks_per_run});
-                totals = {};
-                task.run = run;
-            }
-            ++totals.tasks;
-            totals.right += task.result == "richtig";
-            totals.wrong += task.result == "falsch";
-            totals.skipped += task.result == "übersprungen";
-            if (!store_task(task, totals)) return false;
-        }
+        for (int n = 0; n < tasks_per_child; ++n)
+            if (!store_task_in_runs(task_row(run, n), player, n, tasks_per_run, run, totals)) return false;
     }
     close_journal_store();
     return true;
