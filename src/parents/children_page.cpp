@@ -89,8 +89,7 @@ void take_form(const ChildrenPage& page, PlayerProfile& player) {
     player.settings.sound = page.sound->isChecked();
 }
 
-void store(ChildrenPage& page, PlayerProfile player) {
-    take_form(page, player);
+void save(ChildrenPage& page, PlayerProfile player) {
     StoreState state = StoreState::open;
     std::string problem;
     if (!save_player(page.window.journal.c_str(), player, state, problem)) {
@@ -100,6 +99,25 @@ void store(ChildrenPage& page, PlayerProfile player) {
     reread_players(page.window);
     fill_list(page, player.id);
     say(page.window, QString::fromUtf8("%1 ist gespeichert.").arg(from_utf8(player.name)));
+}
+
+// The form as the player: a new one, or a change of the selected one.
+void store(ChildrenPage& page, PlayerProfile player) {
+    take_form(page, player);
+    save(page, player);
+}
+
+// A selected child's picture and settings are kept as soon as they change; its name waits for
+// "Speichern", so that a name half typed is never stored, nor lost.
+void keep_settings(ChildrenPage& page) {
+    const PlayerProfile* player = selected_player(page);
+    if (!player) return;
+    const QString typed = page.name->text();
+    PlayerProfile changed = *player;
+    take_form(page, changed);
+    changed.name = player->name;
+    save(page, changed);
+    page.name->setText(typed);
 }
 
 QString removal_question(const std::string& name, int runs, int tasks) {
@@ -149,6 +167,7 @@ void choose_own_picture(ChildrenPage& page) {
     }
     page.picture_png = png;
     show_picture(page);
+    keep_settings(page);
 }
 
 void fill_avatar_choice(QComboBox* avatar) {
@@ -233,7 +252,10 @@ QWidget* make_children_page(ParentsWindow& window) {
     QObject::connect(page->avatar, &QComboBox::activated, widget, [page] {
         page->picture_png.clear();   // a face chosen takes the place of an own picture
         show_picture(*page);
+        keep_settings(*page);
     });
+    for (QCheckBox* setting : {page->read_aloud, page->helps, page->sound})
+        QObject::connect(setting, &QCheckBox::clicked, widget, [page] { keep_settings(*page); });
     QObject::connect(page->own_picture, &QPushButton::clicked, widget, [page] { choose_own_picture(*page); });
     QObject::connect(page->add, &QPushButton::clicked, widget, [page] { store(*page, PlayerProfile{}); });
     QObject::connect(page->save, &QPushButton::clicked, widget, [page] {

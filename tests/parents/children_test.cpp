@@ -59,6 +59,13 @@ TEST_F(ParentsWindowTest, AChildIsAddedRenamedAndKeptWhenTheQuestionIsAnsweredNo
     EXPECT_EQ(players[0].name, "Anna Lena") << "renamed, not added";
     EXPECT_TRUE(players[0].settings.helps);
 
+    find<QLineEdit>("child_name")->setText("Anna L");
+    QTest::mouseClick(find<QCheckBox>("read_aloud"), Qt::LeftButton);
+    players = stored_players(journal);
+    EXPECT_TRUE(players[0].settings.read_aloud) << "a setting is kept at once";
+    EXPECT_EQ(players[0].name, "Anna Lena") << "a name only with Speichern";
+    EXPECT_EQ(find<QLineEdit>("child_name")->text(), "Anna L") << "and what was typed stays";
+
     QString asked;
     answer_removal_question(asked, "remove_no");
     QTest::mouseClick(find<QPushButton>("remove_child"), Qt::LeftButton);
