@@ -42,10 +42,14 @@ const PlayerProfile* selected_player(const ChildrenPage& page) {
     return &page.window.players[static_cast<size_t>(row)];
 }
 
+// A child's own picture, else its face; null for neither.
+QPixmap picture_of(const std::string& picture_png, int avatar) {
+    if (!picture_png.empty()) return png_pixmap(picture_png);
+    return avatar > 0 ? avatar_pixmap(avatar) : QPixmap();
+}
+
 void show_picture(ChildrenPage& page) {
-    QPixmap picture;
-    if (!page.picture_png.empty()) picture = png_pixmap(page.picture_png);
-    else if (page.avatar->currentIndex() > 0) picture = avatar_pixmap(page.avatar->currentData().toInt());
+    const QPixmap picture = picture_of(page.picture_png, page.avatar->currentData().toInt());
     page.preview->setPixmap(picture);
     if (picture.isNull()) page.preview->setText("(kein Bild)");
 }
@@ -73,7 +77,8 @@ void fill_list(ChildrenPage& page, long long keep_id) {
     int keep_row = -1;
     for (const PlayerProfile& player : page.window.players) {
         if (player.id == keep_id) keep_row = page.list->count();
-        page.list->addItem(from_utf8(player.name));
+        const QPixmap picture = picture_of(player.picture_png, player.avatar);
+        page.list->addItem(new QListWidgetItem(QIcon(picture), from_utf8(player.name)));
     }
     page.list->setCurrentRow(keep_row);
     fill_form(page);
@@ -226,6 +231,7 @@ QWidget* make_children_page(ParentsWindow& window) {
     auto* page = owned_by(widget, new ChildrenPage(window));
     page->list = new QListWidget();
     page->list->setObjectName("children_list");
+    page->list->setIconSize(QSize(avatar_picture_width / 4, avatar_picture_height / 4));
     auto* list_label = new QLabel("Die Kin&der:");
     list_label->setBuddy(page->list);
     page->add = named_button("Kind hin&zufügen", "add_child");
