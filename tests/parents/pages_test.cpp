@@ -93,6 +93,7 @@ TEST_F(ParentsWindowTest, TheWorksheetIsPreviewedAndMadeAgainWhenASettingChanges
     EXPECT_EQ(state_line().toStdString(), "Wähle mindestens einen Aufgabentyp.");
     types->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(document->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(state_line().isEmpty());
     EXPECT_TRUE(find<QPushButton>("sheet_print")->isEnabled());
 }
 
