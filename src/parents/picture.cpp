@@ -99,6 +99,10 @@ bool read_picture_file(const QString& path, std::string& png, QString& problem) 
         problem = QString::fromUtf8("%1 ist zu groß (mehr als 10000 Bildpunkte an einer Seite).").arg(shown);
         return false;
     }
+    if (static_cast<long long>(size.width()) * size.height() > most_picture_pixels) {
+        problem = QString::fromUtf8("%1 ist zu groß (mehr als 50 Millionen Bildpunkte).").arg(shown);
+        return false;
+    }
     const QImage image = reader.read();
     if (image.isNull()) {
         problem = QString::fromUtf8("%1 ist kein Bild.").arg(shown);

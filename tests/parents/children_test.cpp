@@ -131,6 +131,11 @@ const RefusedPicture refused_pictures[] = {
      }, "ist zu groß (mehr als 20 MB)."},
     {"too many pixels a side", [](const fs::path& path) { save_image(path, largest_picture_side + 1, 2, "PNG"); },
      "ist zu groß (mehr als 10000 Bildpunkte an einer Seite)."},
+    {"too many pixels", [](const fs::path& path) {
+         QImage image(9000, 9000, QImage::Format_Mono);   // small on disk, large once decoded
+         image.fill(0);
+         ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+     }, "ist zu groß (mehr als 50 Millionen Bildpunkte)."},
 };
 
 TEST_F(ParentsWindowTest, APictureFileThatIsNoImageHugeOrNotAFileIsRefused) {
