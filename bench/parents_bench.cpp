@@ -1,12 +1,13 @@
 // The parents' window over a large journal: 30 children with 20,000 tasks each. How long its
-// first page takes to show, the class table to fill, the class report and one child's report to
-// be written, each printed against its limit.
+// first page takes to show, the class table to fill, one child's overview to show, the class
+// report and one child's report to be written, each printed against its limit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -124,6 +125,24 @@ void class_table_filled(benchmark::State& state) {
     delete page;
 }
 
+// Not among the figures asked for; held to the child's report's limit, which it resembles.
+void overview_shown(benchmark::State& state) {
+    ParentsWindow window;
+    window.journal = journal;
+    QLabel line;
+    window.state_line = &line;
+    QWidget* page = make_overview_page(window);
+    page->show();
+    QApplication::processEvents();
+    timed(state, "Übersicht eines Kindes", 0.5, [&window, &line] {
+        window.players.clear();
+        problem = std::to_string(static_cast<int>(read_players(journal.c_str(), window.players)));
+        for (const auto& tell : window.on_players_changed) tell();
+        return line.text().isEmpty() && window.players.size() == children;
+    });
+    delete page;
+}
+
 void class_report_written(benchmark::State& state) {
     const std::string pdf = (folder / "klasse.pdf").string();
     timed(state, "Klassenbericht (PDF)", 2.0, [&pdf] {
@@ -140,6 +159,7 @@ void child_report_written(benchmark::State& state) {
 
 BENCHMARK(first_page_shown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(class_table_filled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(overview_shown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(class_report_written)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(child_report_written)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -157,9 +177,14 @@ int main(int argc, char** argv) {
     std::printf("Tagebuch: %d Kinder × %d Aufgaben in %.1f s geschrieben\n", children, tasks_per_child, made.count());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const Figure& figure : figures)
-        std::printf("%-28s %7.3f s  (Grenze %.1f s)  %s\n", figure.what, figure.seconds, figure.limit_seconds,
+    for (const Figure& figure : figures) {
+        std::string label = figure.what;   // padded by characters, not by UTF-8 bytes
+        int characters = 0;
+        for (const char c : label) characters += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+        label.append(static_cast<size_t>(std::max(0, 28 - characters)), ' ');
+        std::printf("%s %7.3f s  (Grenze %.1f s)  %s\n", label.c_str(), figure.seconds, figure.limit_seconds,
                     figure.seconds <= figure.limit_seconds ? "eingehalten" : "ÜBERSCHRITTEN");
+    }
     stop_headless();
     fs::remove_all(folder);
     return 0;
