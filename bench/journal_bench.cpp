@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "journal/store.h"
+#include "journal_rows.h"
 #include "run/journal.h"
 #include "state/game_state.h"
 #include "tasks/tasks.h"
@@ -88,17 +89,7 @@ bool write_journal_of(const std::string& path, int tasks) {
     RunTotals totals;
     for (int n = 0; n < tasks; ++n) {
         const int id = ids[static_cast<size_t>(n * 7) % ids.size()];
-        StoredTask task = task_row(run, id, n);
-        if (n % tasks_per_run == 0) {
-            run = store_run({player, task.played, task.level, task.difficulty, tasks_per_run});
-            totals = {};
-            task.run = run;
-        }
-        ++totals.tasks;
-        totals.right += task.result == "richtig";
-        totals.wrong += task.result == "falsch";
-        totals.skipped += task.result == "übersprungen";
-        if (!store_task(task, totals)) return false;
+        if (!store_task_in_runs(task_row(run, id, n), player, n, tasks_per_run, run, totals)) return false;
     }
     close_journal_store();
     return true;

@@ -42,6 +42,7 @@ void fill_catalogue(QTreeWidget* tree) {
             }
         }
     tree->resizeColumnToContents(0);
+    tree->resizeColumnToContents(1);
 }
 
 void speak_selected(CataloguePage& page) {

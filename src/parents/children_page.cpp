@@ -42,10 +42,14 @@ const PlayerProfile* selected_player(const ChildrenPage& page) {
     return &page.window.players[static_cast<size_t>(row)];
 }
 
+// A child's own picture, else its face; null for neither.
+QPixmap picture_of(const std::string& picture_png, int avatar) {
+    if (!picture_png.empty()) return png_pixmap(picture_png);
+    return avatar > 0 ? avatar_pixmap(avatar) : QPixmap();
+}
+
 void show_picture(ChildrenPage& page) {
-    QPixmap picture;
-    if (!page.picture_png.empty()) picture = png_pixmap(page.picture_png);
-    else if (page.avatar->currentIndex() > 0) picture = avatar_pixmap(page.avatar->currentData().toInt());
+    const QPixmap picture = picture_of(page.picture_png, page.avatar->currentData().toInt());
     page.preview->setPixmap(picture);
     if (picture.isNull()) page.preview->setText("(kein Bild)");
 }
@@ -73,7 +77,8 @@ void fill_list(ChildrenPage& page, long long keep_id) {
     int keep_row = -1;
     for (const PlayerProfile& player : page.window.players) {
         if (player.id == keep_id) keep_row = page.list->count();
-        page.list->addItem(from_utf8(player.name));
+        const QPixmap picture = picture_of(player.picture_png, player.avatar);
+        page.list->addItem(new QListWidgetItem(QIcon(picture), from_utf8(player.name)));
     }
     page.list->setCurrentRow(keep_row);
     fill_form(page);
@@ -89,8 +94,7 @@ void take_form(const ChildrenPage& page, PlayerProfile& player) {
     player.settings.sound = page.sound->isChecked();
 }
 
-void store(ChildrenPage& page, PlayerProfile player) {
-    take_form(page, player);
+void save(ChildrenPage& page, PlayerProfile player) {
     StoreState state = StoreState::open;
     std::string problem;
     if (!save_player(page.window.journal.c_str(), player, state, problem)) {
@@ -100,6 +104,25 @@ void store(ChildrenPage& page, PlayerProfile player) {
     reread_players(page.window);
     fill_list(page, player.id);
     say(page.window, QString::fromUtf8("%1 ist gespeichert.").arg(from_utf8(player.name)));
+}
+
+// The form as the player: a new one, or a change of the selected one.
+void store(ChildrenPage& page, PlayerProfile player) {
+    take_form(page, player);
+    save(page, player);
+}
+
+// A selected child's picture and settings are kept as soon as they change; its name waits for
+// "Speichern", so that a name half typed is never stored, nor lost.
+void keep_settings(ChildrenPage& page) {
+    const PlayerProfile* player = selected_player(page);
+    if (!player) return;
+    const QString typed = page.name->text();
+    PlayerProfile changed = *player;
+    take_form(page, changed);
+    changed.name = player->name;
+    save(page, changed);
+    page.name->setText(typed);
 }
 
 QString removal_question(const std::string& name, int runs, int tasks) {
@@ -149,6 +172,7 @@ void choose_own_picture(ChildrenPage& page) {
     }
     page.picture_png = png;
     show_picture(page);
+    keep_settings(page);
 }
 
 void fill_avatar_choice(QComboBox* avatar) {
@@ -207,6 +231,7 @@ QWidget* make_children_page(ParentsWindow& window) {
     auto* page = owned_by(widget, new ChildrenPage(window));
     page->list = new QListWidget();
     page->list->setObjectName("children_list");
+    page->list->setIconSize(QSize(avatar_picture_width / 4, avatar_picture_height / 4));
     auto* list_label = new QLabel("Die Kin&der:");
     list_label->setBuddy(page->list);
     page->add = named_button("Kind hin&zufügen", "add_child");
@@ -233,7 +258,10 @@ QWidget* make_children_page(ParentsWindow& window) {
     QObject::connect(page->avatar, &QComboBox::activated, widget, [page] {
         page->picture_png.clear();   // a face chosen takes the place of an own picture
         show_picture(*page);
+        keep_settings(*page);
     });
+    for (QCheckBox* setting : {page->read_aloud, page->helps, page->sound})
+        QObject::connect(setting, &QCheckBox::clicked, widget, [page] { keep_settings(*page); });
     QObject::connect(page->own_picture, &QPushButton::clicked, widget, [page] { choose_own_picture(*page); });
     QObject::connect(page->add, &QPushButton::clicked, widget, [page] { store(*page, PlayerProfile{}); });
     QObject::connect(page->save, &QPushButton::clicked, widget, [page] {

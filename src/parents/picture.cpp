@@ -14,8 +14,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "toolkit/toolkit.h"
+
+// Through the toolkit's reader, so that a face of the parent's own folder stands in for the
+// game's as it does in the game.
 QPixmap avatar_pixmap(int face) {
-    return QPixmap(QString("avatar/videob_%1.bmp").arg(face));
+    PictureReader reader;
+    if (!open_picture(reader, "avatar/videob_%d.bmp", face)) return QPixmap();
+    QImage image(reader.width, reader.height, QImage::Format_ARGB32);
+    for (int y = 0; y < reader.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < reader.width; ++x) row[x] = picture_pixel(reader, x, y);
+    }
+    close_picture(reader);
+    return QPixmap::fromImage(image);
 }
 
 QPixmap png_pixmap(const std::string& png) {
@@ -85,6 +97,10 @@ bool read_picture_file(const QString& path, std::string& png, QString& problem) 
     }
     if (size.width() > largest_picture_side || size.height() > largest_picture_side) {
         problem = QString::fromUtf8("%1 ist zu groß (mehr als 10000 Bildpunkte an einer Seite).").arg(shown);
+        return false;
+    }
+    if (static_cast<long long>(size.width()) * size.height() > most_picture_pixels) {
+        problem = QString::fromUtf8("%1 ist zu groß (mehr als 50 Millionen Bildpunkte).").arg(shown);
         return false;
     }
     const QImage image = reader.read();

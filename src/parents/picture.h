@@ -12,6 +12,7 @@ constexpr int avatar_picture_height = 162;
 constexpr int last_avatar_face = 100;
 constexpr long long largest_picture_file = 20LL * 1024 * 1024;   // bytes
 constexpr int largest_picture_side = 10000;                        // pixels
+constexpr long long most_picture_pixels = 50'000'000;             // well below what decoding may take
 
 // avatar/videob_N.bmp of the data folder; null when it is missing.
 QPixmap avatar_pixmap(int face);

@@ -67,7 +67,9 @@ void make_preview(WorksheetPage& page) {
     std::string problem;
     const bool made = !none_checked && write_worksheet_pdf(request_of(page), page.preview_path.c_str(), problem);
     if (made) page.document->load(QString::fromStdString(page.preview_path));
-    else say(page.window, none_checked ? QString::fromUtf8("Wähle mindestens einen Aufgabentyp.") : from_utf8(problem));
+    // The line says what keeps the sheet from being made, and goes once it is made again.
+    say(page.window, made ? QString()
+                          : none_checked ? QString::fromUtf8("Wähle mindestens einen Aufgabentyp.") : from_utf8(problem));
     page.print->setEnabled(made);
     page.save->setEnabled(made);
 }
@@ -148,7 +150,7 @@ QLayout* settings_of(WorksheetPage& page) {
     add_row(form, "&Nummer des Blatts:", page.seed);
     auto* left = new QVBoxLayout();
     left->addLayout(form);
-    auto* types_label = new QLabel(QString::fromUtf8("Aufgaben&typen:"));
+    auto* types_label = new QLabel(QString::fromUtf8("Aufgabent&ypen:"));
     types_label->setBuddy(page.types);
     left->addWidget(types_label);
     left->addWidget(page.types, 1);

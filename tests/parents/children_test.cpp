@@ -59,6 +59,13 @@ TEST_F(ParentsWindowTest, AChildIsAddedRenamedAndKeptWhenTheQuestionIsAnsweredNo
     EXPECT_EQ(players[0].name, "Anna Lena") << "renamed, not added";
     EXPECT_TRUE(players[0].settings.helps);
 
+    find<QLineEdit>("child_name")->setText("Anna L");
+    QTest::mouseClick(find<QCheckBox>("read_aloud"), Qt::LeftButton);
+    players = stored_players(journal);
+    EXPECT_TRUE(players[0].settings.read_aloud) << "a setting is kept at once";
+    EXPECT_EQ(players[0].name, "Anna Lena") << "a name only with Speichern";
+    EXPECT_EQ(find<QLineEdit>("child_name")->text(), "Anna L") << "and what was typed stays";
+
     QString asked;
     answer_removal_question(asked, "remove_no");
     QTest::mouseClick(find<QPushButton>("remove_child"), Qt::LeftButton);
@@ -124,6 +131,11 @@ const RefusedPicture refused_pictures[] = {
      }, "ist zu groß (mehr als 20 MB)."},
     {"too many pixels a side", [](const fs::path& path) { save_image(path, largest_picture_side + 1, 2, "PNG"); },
      "ist zu groß (mehr als 10000 Bildpunkte an einer Seite)."},
+    {"too many pixels", [](const fs::path& path) {
+         QImage image(9000, 9000, QImage::Format_Mono);   // small on disk, large once decoded
+         image.fill(0);
+         ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+     }, "ist zu groß (mehr als 50 Millionen Bildpunkte)."},
 };
 
 TEST_F(ParentsWindowTest, APictureFileThatIsNoImageHugeOrNotAFileIsRefused) {

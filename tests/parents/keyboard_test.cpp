@@ -4,6 +4,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QLabel>
+
+#include <map>
 #include <set>
 
 #include "window_fixture.h"
@@ -44,6 +47,41 @@ TEST_F(ParentsWindowTest, TabReachesEveryEnabledControlOfEveryPage) {
             for (QWidget* focus = QApplication::focusWidget(); focus; focus = focus->parentWidget()) unreached.erase(focus);
         }
         EXPECT_TRUE(unreached.empty()) << "not reached:" << names_of(unreached);
+    }
+}
+
+// The letter after "&" in a control's text, lower case; 0 for none.
+QChar mnemonic_of(const QString& text) {
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+TEST_F(ParentsWindowTest, NoTwoControlsShownTogetherShareTheirAltLetter) {
+    store_fixture_run(journal, "Anna", "2027-01-02 10:00:00", {{"2027-01-02 10:00:05", 1101, "1 + 1 = ??", "falsch", "3"}});
+    open_window();
+    auto* tabs = find<QTabWidget>("pages");
+    for (int index = 0; index < tabs->count(); ++index) {
+        SCOPED_TRACE(tabs->tabText(index).toStdString());
+        tabs->setCurrentIndex(index);
+        QApplication::processEvents();
+        QStringList texts;
+        for (const QTabBar* bar : window->findChildren<QTabBar*>())
+            if (bar->isVisible())
+                for (int tab = 0; tab < bar->count(); ++tab) texts << bar->tabText(tab);
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible()) texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible()) texts << button->text();
+        std::map<QChar, QString> taken;
+        int letters = 0;
+        for (const QString& text : texts) {
+            const QChar letter = mnemonic_of(text);
+            if (letter.isNull()) continue;
+            ++letters;
+            const auto [place, fresh] = taken.emplace(letter, text);
+            EXPECT_TRUE(fresh) << text.toStdString() << " and " << place->second.toStdString();
+        }
+        EXPECT_GE(letters, tabs->count() + 2);
     }
 }
 

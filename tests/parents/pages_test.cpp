@@ -93,6 +93,7 @@ TEST_F(ParentsWindowTest, TheWorksheetIsPreviewedAndMadeAgainWhenASettingChanges
     EXPECT_EQ(state_line().toStdString(), "Wähle mindestens einen Aufgabentyp.");
     types->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(document->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(state_line().isEmpty());
     EXPECT_TRUE(find<QPushButton>("sheet_print")->isEnabled());
 }
 
@@ -141,6 +142,16 @@ TEST_F(ParentsWindowTest, TheCatalogueListsEveryCellAndTypeWithTitleAndExampleAn
     }
     EXPECT_EQ(types, in_tables);
     EXPECT_EQ(types, 353);
+    QStringList before;
+    for (int cell = 0; cell < tree->topLevelItemCount(); ++cell)
+        for (int n = 0; n < tree->topLevelItem(cell)->childCount(); ++n) before << tree->topLevelItem(cell)->child(n)->text(2);
+    QTest::mouseClick(find<QPushButton>("catalogue_fresh"), Qt::LeftButton);
+    int changed = 0, index = 0;
+    for (int cell = 0; cell < tree->topLevelItemCount(); ++cell)
+        for (int n = 0; n < tree->topLevelItem(cell)->childCount(); ++n)
+            changed += tree->topLevelItem(cell)->child(n)->text(2) != before[index++];
+    EXPECT_EQ(index, 353);
+    EXPECT_GT(changed, 100) << "fresh examples";
     QTreeWidgetItem* example = tree->topLevelItem(0)->child(0);
     tree->setCurrentItem(example);
     clear_speech_log();
