@@ -20,7 +20,8 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIFFLOR_BENCH=ON -DZIFF
 cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench task_bench drawing_bench \
   window_harness >/dev/null
 cmake --build "$build" -j "$(nproc)" --target journal_bench >/dev/null
-cmake --build "$build" -j "$(nproc)" --target speech_bench speech_timing_check zifflor_sound >/dev/null
+cmake --build "$build" -j "$(nproc)" --target speech_bench speech_timing_check zifflor_sound \
+  zifflor_default_media >/dev/null
 
 work="$(mktemp -d)"
 xvfb="" pulse=""

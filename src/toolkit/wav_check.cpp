@@ -107,6 +107,12 @@ int sample_at(const unsigned char* frame, int channel, int bits) {
 // neighbouring frames.
 std::vector<short> stream_samples(const std::vector<unsigned char>& bytes, const WavLayout& layout) {
     const int frame_bytes = layout.channels * layout.bits / 8;
+    if (layout.channels == 1 && layout.bits == 16 && layout.rate == stream_rate) {
+        // Already as the stream takes it (the default cues): a cue is read while a click waits.
+        std::vector<short> same(bytes.size() / 2);
+        for (size_t i = 0; i < same.size(); ++i) same[i] = static_cast<std::int16_t>(le16(bytes.data() + 2 * i));
+        return same;
+    }
     const size_t frames = bytes.size() / static_cast<size_t>(frame_bytes);
     std::vector<float> mono(frames);
     for (size_t i = 0; i < frames; ++i) {

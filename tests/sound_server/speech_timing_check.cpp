@@ -124,7 +124,7 @@ size_t index_at(const std::vector<double>& times, double t) {
 
 // ---------------------------------------------------------------- what was played
 
-enum class Kind { cue, question, repeat, wrong_pick };
+enum class Kind { run_start, cue, question, repeat, wrong_pick };
 
 struct Event {
     Kind kind;
@@ -169,6 +169,7 @@ void play_run(int round) {
     game.wrong_count = 0;
     game.right_count = 0;
     choose_cue_variants();
+    note(Kind::run_start);
     cue(cue_greeting);
     for (game.task_no = 1; game.task_no <= game.task_count; ++game.task_no) {
         cue([] { check_run_state(); });
@@ -351,10 +352,8 @@ Figures measure(const Recorder& recorder) {
     const std::vector<double> left = speech_left(recording, cues);
     bool first = true;
     for (const Event& event : events) {
-        if (event.kind == Kind::cue) {
-            first = first || event.cue.find("ANFANG") != std::string::npos;
-            continue;
-        }
+        if (event.kind == Kind::run_start) first = true;
+        if (event.kind == Kind::run_start || event.kind == Kind::cue) continue;
         if (event.kind == Kind::wrong_pick) {
             const double silent = silent_after(left, times, event.time);
             if (silent < 0) std::fprintf(stderr, "speech timing: no words sounded at a wrong pick\n");

@@ -269,6 +269,7 @@ TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
         std::string bytes;
         std::vector<short> samples;
     } cases[] = {
+        {"as the stream takes it", file_of(1, stream_rate, 16, mono16_at_double_rate.substr(0, 6)), {0, 100, 200}},
         {"stereo 16 bit", file_of(2, stream_rate, 16, stereo16), level(2000, 4)},
         {"twice the rate", file_of(1, stream_rate * 2, 16, mono16_at_double_rate), {0, 200, 400, 600}},
         {"half the rate", file_of(1, stream_rate / 2, 16, mono16_at_double_rate.substr(0, 6)), {0, 50, 100, 150, 200}},

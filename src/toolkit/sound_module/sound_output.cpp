@@ -24,7 +24,8 @@
 
 namespace {
 
-// The stream buffers this long: what a stop leaves to play out, and what the thread may be late.
+// The stream buffers this long: what a stop leaves to play out, and what the thread may be late
+// (at 40 ms the sound server's own timing already runs it dry now and then).
 constexpr int buffer_ms = 60;
 
 Mixer mixer;
