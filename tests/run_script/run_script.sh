@@ -29,10 +29,11 @@ done
 [ -x "$copy/build/zifflor" ] || fail "no game program"
 [ -f "$copy/build/data/.zifflor-media-stamp" ] || fail "no default media"
 
-# Every program the build made: the game and the media tool alone.
+# Every program the build made: the game, its window for parents (which `zifflor --eltern`
+# starts) and the media tool alone.
 programs=$(find "$copy/build" -path '*/CMakeFiles' -prune -o -type f -perm -u+x ! -name '*.so' -print |
            while read -r file; do [ "$(head -c 4 "$file")" = $'\x7fELF' ] && basename "$file"; done | sort | tr '\n' ' ')
-[ "$programs" = "zifflor zifflor_media " ] || fail "run.sh built more than the game: $programs"
+[ "$programs" = "zifflor zifflor-eltern zifflor_media " ] || fail "run.sh built more than the game: $programs"
 
 # The second start compiles nothing.
 "$copy/run.sh" --build-only >"$copy/second.out" 2>&1 || { cat "$copy/second.out"; fail "the second build failed"; }
