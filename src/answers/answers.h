@@ -43,8 +43,8 @@ int asked_figure_kind();
 int figure_kind_in_box(int b);
 
 // ---- picks
-// After a wrong pick: every box of the current panel that holds the solution framed, and shown;
-// then, once the solution's wait is over, what the frames covered put back.
+// After a wrong pick, with Hilfen on: every box of the current panel that holds the solution
+// framed, and shown; then, once the solution's wait is over, what the frames covered put back.
 void frame_solution_boxes(int task);
 void unframe_solution_boxes();
 void pick_number(int task);

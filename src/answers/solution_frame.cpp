@@ -1,6 +1,7 @@
-// After a wrong pick the child sees which box was right: for the wait that follows, every box
-// that holds the solution is framed in a bold colour, and what lay under the frames is put back
-// once the wait is over, so the rest of the pick goes on as if no frame had been there.
+// With Hilfen on, after a wrong pick the child sees which box was right: for the wait that
+// follows, every box that holds the solution is framed in a bold colour, and what lay under the
+// frames is put back once the wait is over, so the rest of the pick goes on as if no frame had
+// been there. Without Hilfen nothing is framed.
 #include <vector>
 
 #include "answers/answers.h"
@@ -70,6 +71,7 @@ bool is_figure_layout(int layout) {
 }  // namespace
 
 void frame_solution_boxes(int task) {
+    if (game.helps != 1) return;
     select_area(game.main_area);
     covered.clear();
     if (is_figure_layout(game.panel_layout)) {

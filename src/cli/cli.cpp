@@ -107,6 +107,7 @@ struct CommandLine {
     bool catalogue = false;
     const char* speak_path = nullptr;  // --speak: the spoken question as a WAV file
     bool read_aloud = false;          // --vorlesen: the game starts with Vorlesen on
+    bool helps = false;               // --hilfen: the game starts with Hilfen on
     std::string error;                // the one line printed for a malformed command line
 };
 
@@ -199,6 +200,11 @@ bool take_read_aloud(CommandLine& line, const char*) {
     return true;
 }
 
+bool take_helps(CommandLine& line, const char*) {
+    line.helps = true;
+    return true;
+}
+
 struct Option {
     const char* name;
     const char* value_name;           // how --help names its value; null: the option takes none
@@ -221,6 +227,7 @@ constexpr Option options[] = {
     {"--catalogue", nullptr, take_catalogue, "listet alle Level und Stufen mit Titeln und je einem Beispiel als JSON"},
     {"--speak", "DATEI", take_speak, "speichert die vorgelesene Aufgabe als WAV-Datei"},
     {"--vorlesen", nullptr, take_read_aloud, "startet mit VORLESEN AN: jede Aufgabe wird vorgelesen"},
+    {"--hilfen", nullptr, take_helps, "startet mit Hilfen: Hinweis, Aufgabenarten, Rahmen um die richtige Antwort"},
     {"--version", nullptr, take_version, "zeigt die Version"},
     {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
@@ -273,7 +280,7 @@ CommandLine parse_command_line(int argc, char** argv) {
 void print_help() {
     std::fputs("ZIFFLOR-MATHE-1-4, ein Mathe-Übungsspiel für die Klassen 1 bis 4\n"
                "\n"
-               "Aufruf: zifflor [--data ORDNER] [--vorlesen]\n"
+               "Aufruf: zifflor [--data ORDNER] [--vorlesen] [--hilfen]\n"
                "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI] [--speak DATEI]\n"
                "        zifflor --spieler NAME [--data ORDNER]\n"
                "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n"
@@ -464,5 +471,6 @@ int handle_command_line(int argc, char** argv) {
     if (line.preview) return run_preview(line, argc, argv);
     keep_journal_for(line.player);
     if (line.read_aloud) game.read_aloud = 1;
+    if (line.helps) game.helps = 1;
     return -1;
 }

@@ -1,6 +1,7 @@
 // The task-selection editor: one box per task type of the chosen level and difficulty in the
-// main area; a click switches a type off, a second click on again. Nothing is saved. Pointing at
-// a box names its type in the terminal, with an example, so a teacher knows what she switches.
+// main area; a click switches a type off, a second click on again. Nothing is saved. With Hilfen
+// on, pointing at a box names its type in the terminal, with an example, so a teacher knows what
+// she switches.
 #include "editors/editors.h"
 #include "state/game_state.h"
 #include "state/palette.h"
@@ -94,6 +95,7 @@ void describe_type(int j) {
 
 // Once for each box the pointer comes to: leaving a box and coming back names it again.
 void follow_pointer() {
+    if (game.helps != 1) return;
     const int x = mouse_x() - game.main_area_x;
     const int y = mouse_y() - game.main_area_y;
     int box = 0;

@@ -66,11 +66,14 @@ void start_up() {
                 game.screen_width, game.screen_height);
     game.box_count = 6;
     open_window_parts();
-    game.sound_on = 1;
+    // TON and the helps as they were set for the player before the game began (by the command
+    // line or a player's settings); TON on and the helps off when nothing was set.
+    if (game.sound_on != -1) game.sound_on = 1;
+    if (game.helps != 1) game.helps = -1;
     game.right_count = 0;
     game.wrong_count = 0;
     show_sound_indicator();
-    // The Vorlesen switch, off unless the command line asked for it.
+    // The Vorlesen switch, off unless it was set.
     if (game.read_aloud != 1) game.read_aloud = -1;
     open_area_place(read_aloud_place);
     show_read_aloud_switch();
@@ -173,14 +176,19 @@ constexpr ControlEvent control_events[] = {
 };
 
 // True when the event ends the main loop. A click on the Vorlesen switch turns it; events from
-// nowhere else are ignored.
+// nowhere else are ignored, but the hint follows the Level and Stufe controls as they turn.
 bool handle_event(int code) {
     if (code == click_code() && read_aloud_switch_at(mouse_x(), mouse_y())) {
         toggle_read_aloud();
         return false;
     }
     for (const ControlEvent& event : control_events)
-        if (event_is(code, event.control)) return event.handle();
+        if (event_is(code, event.control)) {
+            if (event.handle()) return true;
+            keep_waiting_hint_current();
+            return false;
+        }
+    keep_waiting_hint_current();
     return false;
 }
 

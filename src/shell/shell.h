@@ -8,7 +8,10 @@ extern const char* const control_bar_markup;  // the control bar, the terminal a
 void draw_status_captions();        // the captions of the four bar areas (also wipes the bars)
 // The titles of the catalogue where the player meets them (titles_shown.cpp).
 void show_titles();                 // the Level and Stufe tooltips, the editor's examples
-void print_waiting_hint();          // " Level 3, Stufe 2: … — wähle und drücke START!"
+// With Hilfen on: " Level 3, Stufe 2: … — wähle und drücke START!", spoken with Vorlesen; and
+// the same for the settings the controls show once they no longer match the last one.
+void print_waiting_hint();
+void keep_waiting_hint_current();
 
 // Start-up steps that tests and the preview reuse (with those of state/game_state.h).
 void open_areas();                  // the nine areas at their places

@@ -1,9 +1,10 @@
 // Where the titles of the catalogue meet the player: the tooltips of the Level and Stufe
-// controls, the hint the terminal shows while the main screen waits, and the examples the
-// task-selection editor shows for the type under the pointer.
+// controls and, with Hilfen on, the hint the terminal shows (and Vorlesen speaks) while the main
+// screen waits, and the examples the task-selection editor shows for the type under the pointer.
 #include <string>
 
 #include "editors/editors.h"
+#include "media/media.h"
 #include "run/run.h"
 #include "shell/shell.h"
 #include "state/game_state.h"
@@ -14,6 +15,8 @@ namespace {
 
 std::string level_tooltip_text;       // the tooltips' texts live until they are asked again
 std::string stufe_tooltip_text;
+int hinted_level = 0;                 // the cell the last hint named; 0: none yet
+int hinted_difficulty = 0;
 
 int shown_level() { return control_value("udStufe"); }
 int shown_difficulty() { return control_value("udSchwierigkeit"); }
@@ -52,7 +55,21 @@ void show_titles() {
 // In the line the terminal ends with when it holds only blanks (after a run, the line below
 // "neu starten ?"), so that the lines above it stay in view.
 void print_waiting_hint() {
+    if (game.helps != 1) return;
+    hinted_level = shown_level();
+    hinted_difficulty = shown_difficulty();
+    const std::string hint = "Level " + std::to_string(hinted_level) + ", Stufe " +
+                             std::to_string(hinted_difficulty) + ": " +
+                             cell_title(hinted_level, hinted_difficulty) + " — wähle und drücke START!";
     fresh_line("term");
-    print_to("term", " Level %d, Stufe %d: %s — wähle und drücke START!", shown_level(), shown_difficulty(),
-             cell_title(shown_level(), shown_difficulty()));
+    print_to("term", " %s", hint.c_str());
+    read_question_aloud(hint.c_str());
+}
+
+// The terminal has no way to change a line it shows, so a hint for the new settings takes the
+// next line.
+void keep_waiting_hint_current() {
+    if (game.helps != 1) return;
+    if (shown_level() == hinted_level && shown_difficulty() == hinted_difficulty) return;
+    print_waiting_hint();
 }

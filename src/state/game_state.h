@@ -47,6 +47,7 @@ struct GameState {
     int klasse;                       // 1..4, school year derived from level at START
     int sound_on;                     // 1 on, -1 off
     int read_aloud;                   // 1: Vorlesen, every question spoken; -1 off (--vorlesen: 1 at start)
+    int helps;  // 1: Hilfen on; -1 off
 
     // ---- fixed tables, filled at start-up
     int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist

@@ -1,5 +1,6 @@
-// Pointing at a box of the task-selection editor names its type in the terminal, with an example
-// question made as a run makes it, and leaves the editor's picture, font and table as they were.
+// With Hilfen on, pointing at a box of the task-selection editor names its type in the terminal,
+// with an example question made as a run makes it, and leaves the editor's picture, font and
+// table as they were. Without Hilfen the editor prints nothing but its closing line.
 #include "editor_fixture.h"
 
 #include "support/first_task.h"
@@ -11,7 +12,14 @@ namespace {
 
 using namespace task_selection_geometry;
 
-class PointingTest : public EditorTest {};
+// Hilfen set before the game begins, as the command line or a player's settings set it.
+class PointingTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        game.helps = 1;
+    }
+};
 
 // The pointer comes to rest on box j, or beside every box.
 void point_at(int j) { post_move(game.main_area_x + box_left(j) + 5, game.main_area_y + box_top + 5); }
@@ -70,6 +78,7 @@ TEST_F(PointingTest, PointingAtEveryBoxLeavesTheEditorAsItWas) {
         auto toggle_box_two_and_look = [&](bool point_first) {
             testing_reset();
             reset_game();
+            game.helps = 1;
             std::vector<Step> steps = {open_editor(level, difficulty), [&] {
                 before = main_area_pixels();
                 std::copy(std::begin(game.task_table[level][difficulty]),
@@ -131,6 +140,31 @@ TEST_F(PointingTest, ASwitchedOffTypeIsNamedToo) {
     EXPECT_EQ(game.task_table[9][3][5], 0);
     EXPECT_TRUE(said.starts_with("\n Aufgabe 5: " + std::string(task_type_title(9305)) + "\n Beispiel: Wie viel Tage sind "))
         << said;
+}
+
+// Without Hilfen the pointer resting on every box, a switched-off one too, prints nothing: the
+// terminal gets the closing line alone, and pointing changes nothing of what the editor shows.
+TEST_F(PointingTest, WithoutHilfenPointingPrintsNothing) {
+    game.helps = 0;                   // never set: off
+    std::vector<int> before, after;
+    std::string said;
+    std::vector<Step> steps = {open_editor(5, 1), [] { click_at(2); },
+                               [&] {
+                                   before = main_area_pixels();
+                                   clear_transcript();
+                                   point_beside();
+                               }};
+    for (int j = 1; j <= types_in(5, 1); ++j) steps.push_back([j] { point_at(j); });
+    steps.push_back([&] {
+        after = main_area_pixels();
+        said = transcript();
+        post_click(game.main_area_x + ende_left + 5, game.main_area_y + ende_top + 5);
+    });
+    steps.push_back([&] { said += transcript(); });
+    play_steps(steps);
+    EXPECT_EQ(game.helps, -1);
+    EXPECT_EQ(said, "\n Ende Editor \n");
+    EXPECT_TRUE(before == after) << "pointing changed the editor's picture";
 }
 
 }  // namespace

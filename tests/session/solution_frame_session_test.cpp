@@ -1,12 +1,16 @@
-// After a wrong pick the box that holds the solution is framed through the wait that follows:
-// the pixels around every box of each kind of panel, read during that wait and after it.
+// With Hilfen on, after a wrong pick the box that holds the solution is framed through the wait
+// that follows; without Hilfen no box is: the pixels around every box of each kind of panel,
+// read during that wait and after it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "answers/answers.h"
+#include "cli/cli.h"
 #include "answers/panel_geometry.h"
 #include "state/game_state.h"
+#include "session/built_media.h"
 #include "state/palette.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
@@ -100,45 +104,53 @@ protected:
     void TearDown() override { set_wait_hook(nullptr); }
 };
 
-TEST_P(SolutionFrame, TheRightBoxIsFramedThroughTheWaitAfterAWrongPick) {
+TEST_P(SolutionFrame, TheRightBoxIsFramedThroughTheWaitAfterAWrongPickOnlyWithHilfen) {
     const PanelCase& c = GetParam();
-    PlayerSession session;
-    session.level = c.level;
-    session.difficulty = c.difficulty;
-    session.task_count = 3;               // one wrong answer in 2 would end the run
-    session.answers = {Answer::wrong, Answer::right};
-    session.before_start = [&] {
-        game.sound_on = -1;
-        if (c.only_type == 0) return;
-        int* entries = game.task_table[c.level][c.difficulty];
-        for (int n = 1; n <= game.task_type_count[c.level][c.difficulty]; ++n) entries[n] = n == c.only_type ? n : 0;
-    };
-    int framed_during_wait = -1;
-    bool every_side = true, only_the_right = true;
-    std::vector<Box> first_panel;
-    set_wait_hook([&](double) {
-        if (game.wrong_count != 1 || framed_during_wait >= 0) return;   // the wrong pick's wait
-        first_panel = shown_boxes();
-        framed_during_wait = 0;
-        for (const Box& b : first_panel) {
-            const int points = framed_points(b);
-            framed_during_wait += points > 0;
-            if (b.holds_solution && points != 8) every_side = false;
-            if (!b.holds_solution && points != 0) only_the_right = false;
-        }
-    });
-    int framed_after = -1;
-    session.before_pick = [&] {
-        if (game.task_no != 2 || framed_after >= 0) return;   // task 2's panel is up
-        framed_after = 0;
-        for (const Box& b : first_panel) framed_after += framed_points(b) > 0;
-    };
-    play_session(session);
-    EXPECT_EQ(framed_during_wait, c.framed_boxes);
-    EXPECT_TRUE(every_side);
-    EXPECT_TRUE(only_the_right);
-    EXPECT_EQ(framed_after, 0);            // gone with the wait
-    EXPECT_EQ(game.wrong_count, 1);
+    for (const int helps : {1, 0}) {       // set before the game began; 0: never set
+        SCOPED_TRACE(helps);
+        testing_reset();
+        reset_game();
+        game.helps = helps;
+        PlayerSession session;
+        session.level = c.level;
+        session.difficulty = c.difficulty;
+        session.task_count = 3;               // one wrong answer in 2 would end the run
+        session.answers = {Answer::wrong, Answer::right};
+        session.before_start = [&] {
+            game.sound_on = -1;
+            if (c.only_type == 0) return;
+            int* entries = game.task_table[c.level][c.difficulty];
+            for (int n = 1; n <= game.task_type_count[c.level][c.difficulty]; ++n)
+                entries[n] = n == c.only_type ? n : 0;
+        };
+        int framed_during_wait = -1;
+        bool every_side = true, only_the_right = true;
+        std::vector<Box> first_panel;
+        set_wait_hook([&](double) {
+            if (game.wrong_count != 1 || framed_during_wait >= 0) return;   // the wrong pick's wait
+            first_panel = shown_boxes();
+            framed_during_wait = 0;
+            for (const Box& b : first_panel) {
+                const int points = framed_points(b);
+                framed_during_wait += points > 0;
+                if (b.holds_solution && points != 8) every_side = false;
+                if (!b.holds_solution && points != 0) only_the_right = false;
+            }
+        });
+        int framed_after = -1;
+        session.before_pick = [&] {
+            if (game.task_no != 2 || framed_after >= 0) return;   // task 2's panel is up
+            framed_after = 0;
+            for (const Box& b : first_panel) framed_after += framed_points(b) > 0;
+        };
+        play_session(session);
+        set_wait_hook(nullptr);
+        EXPECT_EQ(framed_during_wait, helps == 1 ? c.framed_boxes : 0);
+        EXPECT_EQ(every_side, helps == 1);
+        EXPECT_TRUE(only_the_right);
+        EXPECT_EQ(framed_after, 0);            // gone with the wait
+        EXPECT_EQ(game.wrong_count, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, SolutionFrame, ::testing::ValuesIn(panel_cases),
@@ -148,5 +160,42 @@ INSTANTIATE_TEST_SUITE_P(Panels, SolutionFrame, ::testing::ValuesIn(panel_cases)
                                  if (*p != ' ') name += *p;
                              return name;
                          });
+
+class HilfenOption : public BuiltMediaSession {};
+
+// From the command line as the game is started: the media's own parameter file is read, so
+// start-up prints nothing; --hilfen brings the hint at start and after the run and the frame.
+TEST_F(HilfenOption, TheCommandLineTurnsTheHelpsOnAndWithoutItTheyStayOff) {
+    for (const bool with_option : {false, true}) {
+        SCOPED_TRACE(with_option);
+        testing_reset();
+        reset_game();
+        std::string data = built_data.string();
+        char name[] = "zifflor", data_option[] = "--data", helps_option[] = "--hilfen";
+        std::vector<char*> argv = {name, data_option, data.data()};
+        if (with_option) argv.push_back(helps_option);
+        ASSERT_EQ(handle_command_line(static_cast<int>(argv.size()), argv.data()), -1);
+        PlayerSession session;
+        session.task_count = 3;
+        session.answers = {Answer::wrong};
+        std::string at_start;
+        session.before_start = [&] {
+            at_start = transcript();
+            game.sound_on = -1;
+        };
+        int framed = -1;
+        set_wait_hook([&](double) {
+            if (game.wrong_count != 1 || framed >= 0) return;
+            framed = 0;
+            for (const Box& b : shown_boxes()) framed += framed_points(b) > 0;
+        });
+        play_session(session);
+        set_wait_hook(nullptr);
+        const std::string hint = with_option ? waiting_hint(1, 1) : "";
+        EXPECT_EQ(at_start, hint);
+        EXPECT_TRUE(transcript().ends_with("\n\n neu starten ? \n  " + hint)) << transcript();
+        EXPECT_EQ(framed, with_option ? 1 : 0);
+    }
+}
 
 }  // namespace

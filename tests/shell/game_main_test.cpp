@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "state/palette.h"
 #include "shell/shell.h"
 #include "support/player.h"
 #include "toolkit/testing.h"
@@ -131,6 +132,43 @@ TEST_F(GameMainTest, SoundSwitchShowsItsState) {
         game_main();
         EXPECT_EQ(game.sound_on, c.sound_on);
         EXPECT_EQ(area_pixel(game.sound_area, 2, 2), c.colour);
+    }
+}
+
+// TON, Hilfen and Vorlesen as set for a player before the game began come through start-up
+// (nothing set: TON on, both helps off), and TON turns from there as it always does.
+TEST_F(GameMainTest, SettingsMadeBeforeTheGameSurviveStartUp) {
+    struct Case {
+        int sound_on, helps, read_aloud;           // set before; 0: not set
+        int sound_after, helps_after, read_aloud_after;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, -1, -1},
+        {-1, 1, 0, -1, 1, -1},
+        {1, -1, 1, 1, -1, 1},
+        {-1, -1, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound_on * 100 + c.helps * 10 + c.read_aloud);
+        testing_reset();
+        reset_game();
+        game.sound_on = c.sound_on;
+        game.helps = c.helps;
+        game.read_aloud = c.read_aloud;
+        std::vector<int> sound_seen, colour_seen;
+        int step = 0;
+        set_idle_hook([&] {
+            sound_seen.push_back(game.sound_on);
+            colour_seen.push_back(area_pixel(game.sound_area, 2, 2));
+            if (step++ < 2) post_control("btton");
+        });
+        game_main();
+        const int on = palette::sound_on_green, off = palette::sound_off_red;
+        const int shown = c.sound_after == 1 ? on : off, turned = c.sound_after == 1 ? off : on;
+        EXPECT_EQ(sound_seen, (std::vector<int>{c.sound_after, -c.sound_after, c.sound_after}));
+        EXPECT_EQ(colour_seen, (std::vector<int>{shown, turned, shown}));
+        EXPECT_EQ(game.helps, c.helps_after);
+        EXPECT_EQ(game.read_aloud, c.read_aloud_after);
     }
 }
 

@@ -1,11 +1,16 @@
-// The catalogue's titles where the player meets them: the hint in the terminal while the main
-// screen waits, and the tooltips of the Level and Stufe controls, read back from the widgets.
+// The catalogue's titles where the player meets them: the tooltips of the Level and Stufe
+// controls, read back from the widgets, and, with Hilfen on, the hint in the terminal while the
+// main screen waits (spoken with Vorlesen); without Hilfen the terminal holds only what start-up
+// and the run print.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "editors/editor_fixture.h"
+#include "media/media.h"
+#include "media/spoken_german.h"
 #include "shell/shell.h"
 #include "state/game_state.h"
 #include "support/player.h"
@@ -57,7 +62,29 @@ void at_first_wait(const std::function<void()>& look) {
     ASSERT_TRUE(looked);
 }
 
+// What start-up prints of its own in this working folder: the parameter file's message, when
+// the file is missing.
+std::string printed_by_loading_parameters() {
+    clear_transcript();
+    load_sound_parameters();
+    const std::string printed = transcript();
+    testing_reset();
+    reset_game();
+    return printed;
+}
+
+const std::string run_end = "\n\n neu starten ? \n  ";
+
+// A control turned as the player turns it: a new value and its event.
+std::function<void()> turn(const char* control, int value) {
+    return [=] {
+        set_control_value(control, value);
+        post_control(control);
+    };
+}
+
 TEST_F(TitlesShown, TheTerminalSaysWhatToDoOnceStartedUp) {
+    game.helps = 1;
     at_first_wait([] { EXPECT_EQ(last_line(terminal_text("term")), waiting_hint(1, 1)); });
     EXPECT_EQ(waiting_hint(1, 1), " Level 1, Stufe 1: Plus bis 10 mit Plättchen — wähle und drücke START!");
 }
@@ -65,6 +92,7 @@ TEST_F(TitlesShown, TheTerminalSaysWhatToDoOnceStartedUp) {
 // After a faultless run of six the terminal's four lines are the grade, the gap, "neu starten ?"
 // and the line below it, which the hint takes: it adds no line of its own.
 TEST_F(TitlesShown, AfterARunTheHintTakesTheLastLineAndTheOutcomeStaysInView) {
+    game.helps = 1;
     PlayerSession session = quiet_session(3, 2, 6);
     play_session(session);
     ASSERT_EQ(session.runs_done, 1);
@@ -76,6 +104,7 @@ TEST_F(TitlesShown, AfterARunTheHintTakesTheLastLineAndTheOutcomeStaysInView) {
 }
 
 TEST_F(TitlesShown, AfterAGameOverTheHintFollowsNeuStartenOnItsLine) {
+    game.helps = 1;
     PlayerSession session = quiet_session(7, 2, 6, Answer::wrong);
     play_session(session);
     const std::string shown = terminal_text("term");
@@ -85,6 +114,7 @@ TEST_F(TitlesShown, AfterAGameOverTheHintFollowsNeuStartenOnItsLine) {
 
 // Each run ends with its own hint, for the settings shown then.
 TEST_F(TitlesShown, EveryRunEndsWithTheHintOfTheControls) {
+    game.helps = 1;
     PlayerSession session = quiet_session(12, 3, 2);
     session.runs = 2;
     play_session(session);
@@ -100,6 +130,7 @@ TEST_F(TitlesShown, EveryRunEndsWithTheHintOfTheControls) {
 
 // The hint of every level and difficulty stands in one terminal line, after "  ".
 TEST_F(TitlesShown, EveryHintFitsOneTerminalLine) {
+    game.helps = 1;
     PlayerSession session = quiet_session(1, 1, 6);
     session.after_run = [] {
         for (int level = 1; level <= max_level; ++level)
@@ -109,6 +140,102 @@ TEST_F(TitlesShown, EveryHintFitsOneTerminalLine) {
     };
     play_session(session);
     ASSERT_EQ(session.runs_done, 1);
+}
+
+// The whole terminal text at start and after a run of six, with Hilfen set before the game
+// began and without.
+TEST_F(TitlesShown, TheTerminalAtStartAndAfterARunHoldsTheHintOnlyWithHilfen) {
+    const std::string own = printed_by_loading_parameters();
+    ASSERT_EQ(own, "Datei soundparameter fehlt! ");   // the working folder of the tests has none
+    struct Case {
+        int helps;                     // as set before the game began; 0: never set
+        std::string at_start, after_run;
+    };
+    const Case cases[] = {
+        {0, own, run_end},
+        {-1, own, run_end},
+        {1, own + "\n" + waiting_hint(1, 1), run_end + waiting_hint(4, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helps);
+        testing_reset();
+        reset_game();
+        game.helps = c.helps;
+        std::string at_start;
+        PlayerSession session = quiet_session(4, 3, 6);
+        session.before_start = [&] {
+            at_start = terminal_text("term");
+            EXPECT_EQ(transcript(), at_start);
+            game.sound_on = -1;
+        };
+        play_session(session);
+        ASSERT_EQ(session.runs_done, 1);
+        EXPECT_EQ(at_start, c.at_start);
+        const std::string said = transcript();
+        const size_t end = said.rfind(run_end);
+        ASSERT_NE(end, std::string::npos) << said;
+        EXPECT_EQ(said.substr(end), c.after_run);
+        EXPECT_EQ(said.find("START!") == std::string::npos, c.helps != 1) << said;
+        EXPECT_TRUE(terminal_text("term").ends_with(c.after_run));
+    }
+}
+
+// The hint names the cell the controls show: turned, the next line names the new one; an event
+// that changes neither names nothing again. Without Hilfen turning prints nothing.
+TEST_F(TitlesShown, TheHintFollowsLevelAndStufeAsTheyTurn) {
+    for (const int helps : {1, -1}) {
+        SCOPED_TRACE(helps);
+        testing_reset();
+        reset_game();
+        game.helps = helps;
+        std::string at_start;
+        std::vector<std::string> last_lines;
+        auto look = [&] { last_lines.push_back(last_line(terminal_text("term"))); };
+        play_steps({[&] { at_start = transcript(); turn("udStufe", 2)(); },
+                  [&] { look(); turn("udSchwierigkeit", 3)(); },
+                  [&] { look(); turn("udAnzahlAufgaben", 5)(); },
+                  [&] { look(); turn("udStufe", 2)(); },
+                  [&] { look(); turn("udStufe", 11)(); },
+                  [&] { look(); post_control("btton"); },
+                  look});
+        if (helps == 1) {
+            EXPECT_EQ(last_lines, (std::vector<std::string>{waiting_hint(2, 1), waiting_hint(2, 3),
+                                                           waiting_hint(2, 3), waiting_hint(2, 3),
+                                                           waiting_hint(11, 3), waiting_hint(11, 3)}));
+            EXPECT_EQ(transcript(), at_start + "\n" + waiting_hint(2, 1) + "\n" + waiting_hint(2, 3) + "\n" +
+                                        waiting_hint(11, 3));
+        } else {
+            EXPECT_EQ(transcript(), at_start);
+        }
+    }
+}
+
+// With Vorlesen on too, each hint is spoken as it is printed: at start, after a run, after a
+// turn. Without Hilfen, or with TON off, nothing of it is spoken.
+TEST_F(TitlesShown, WithVorlesenTheHintIsSpoken) {
+    struct Case {
+        int helps, sound_on;
+        bool spoken;
+    };
+    for (const Case c : {Case{1, 1, true}, Case{-1, 1, false}, Case{1, -1, false}}) {
+        SCOPED_TRACE(c.helps * 10 + c.sound_on);
+        testing_reset();
+        reset_game();
+        game.helps = c.helps;
+        game.read_aloud = 1;
+        game.sound_on = c.sound_on;
+        std::vector<std::string> hints_spoken;
+        auto listen = [&] {
+            for (const std::string& words : speech_log())
+                if (words.find("START") != std::string::npos) hints_spoken.push_back(words);
+            clear_speech_log();
+        };
+        play_steps({[&] { listen(); turn("udStufe", 6)(); }, listen});
+        const std::vector<std::string> expected = {spoken_german(waiting_hint(1, 1)),
+                                                   spoken_german(waiting_hint(6, 1))};
+        EXPECT_EQ(hints_spoken, c.spoken ? expected : std::vector<std::string>{});
+    }
+    EXPECT_EQ(spoken_german(waiting_hint(6, 1)).find('6'), std::string::npos);
 }
 
 TEST_F(TitlesShown, TheLevelTooltipNamesItsThreeStufen) {

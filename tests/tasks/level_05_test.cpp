@@ -198,7 +198,7 @@ TEST(LevelsFiveAndSix, ScriptedRunPlaysToItsEndAtEveryDifficulty) {
             const std::string last_line = " \n LSG = " + std::to_string(game.lsg[task_count]) + " ";
             EXPECT_EQ(said.substr(said.rfind(" \n LSG = "), last_line.size()), last_line);
         }
-        EXPECT_TRUE(said.ends_with("\n\n neu starten ? \n  " + waiting_hint(c.level, c.difficulty)));
+        EXPECT_TRUE(said.ends_with("\n\n neu starten ? \n  "));
     }
 }
 

@@ -418,7 +418,7 @@ TEST(LevelTwelveRuns, EveryDifficultyPlaysToItsEnd) {
         EXPECT_EQ(game.right_count, 22);
         EXPECT_EQ(game.wrong_count, 2);
         const std::string said = transcript();
-        EXPECT_TRUE(said.ends_with("\n\n neu starten ? \n  " + waiting_hint(12, difficulty)));
+        EXPECT_TRUE(said.ends_with("\n\n neu starten ? \n  "));
         int solution_lines = 0;
         for (size_t at = said.find("LSG = "); at != std::string::npos;
              at = said.find("LSG = ", at + 1))
