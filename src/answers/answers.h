@@ -41,6 +41,7 @@ void draw_figure_boxes();           // the three figure layouts
 // The last figure panel: the kind asked for and the kind drawn into box b (0 before any).
 int asked_figure_kind();
 int figure_kind_in_box(int b);
+const char* figure_name_in_box(int b);   // what the figure in box b of the last panel is called; null for none
 
 // ---- picks
 // After a wrong pick, with Hilfen on: every box of the current panel that holds the solution

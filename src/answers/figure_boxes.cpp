@@ -123,12 +123,26 @@ constexpr FigurePanel angle_and_line_figures = {acute_angles,   right_angles,
                                                 obtuse_angles,  parallel_lines,
                                                 parallels_and_transversals, crossing_lines};
 
-const FigurePanel* panel_of_layout(int layout) {
+// What the kinds 1..6 of each figure panel are called, as the tasks ask for them.
+using FigureNames = std::array<const char*, figure_kinds>;
+constexpr FigureNames plane_names = {"Quadrat", "Rechteck", "Dreieck", "Trapez", "Drachen", "Raute"};
+constexpr FigureNames solid_names = {"Quader", "Tetraeder", "Oktaeder", "Pyramide", "Kegel", "Zylinder"};
+constexpr FigureNames angle_and_line_names = {"spitzer Winkel", "rechter Winkel", "stumpfer Winkel",
+                                              "drei parallele Geraden", "Geraden mit zwei Schnittpunkten",
+                                              "Geraden mit drei Schnittpunkten"};
+
+// Each figure layout's figures and names.
+struct FigureLayout {
+    const FigurePanel* figures;
+    const FigureNames* names;
+};
+
+FigureLayout figure_layout(int layout) {
     switch (layout) {
-        case panel::flat_figures: return &plane_figures;
-        case panel::solids: return &solid_figures;
-        case panel::angles_lines: return &angle_and_line_figures;
-        default: return nullptr;
+        case panel::flat_figures: return {&plane_figures, &plane_names};
+        case panel::solids: return {&solid_figures, &solid_names};
+        case panel::angles_lines: return {&angle_and_line_figures, &angle_and_line_names};
+        default: return {nullptr, nullptr};
     }
 }
 
@@ -147,7 +161,7 @@ void draw_variant(std::span<const FigureCall> variants, int X) {
 
 void draw_figure_boxes() {
     using namespace panel_geometry;
-    const FigurePanel* figures = panel_of_layout(game.panel_layout);
+    const FigurePanel* figures = figure_layout(game.panel_layout).figures;
     if (figures == nullptr) return;
     select_area(game.main_area);
     const int step = game.wide_box_width;
@@ -165,3 +179,9 @@ void draw_figure_boxes() {
 
 int figure_kind_in_box(int b) { return b >= 1 && b <= figure_kinds ? last_panel.kind_in_box[b] : 0; }
 int asked_figure_kind() { return last_panel.asked_kind; }
+
+const char* figure_name_in_box(int b) {
+    const FigureNames* names = figure_layout(game.panel_layout).names;
+    const int kind = figure_kind_in_box(b);
+    return names && kind >= 1 ? (*names)[static_cast<size_t>(kind - 1)] : nullptr;
+}

@@ -1,6 +1,7 @@
 // The four answer inputs: wait for a click on a box, judge and count it, play the cue, and
 // leave the run's faded picture in the main area for the next task.
 #include <cstdint>
+#include <cstdio>
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
@@ -22,6 +23,7 @@ using ClickHandler = bool (*)(int task, int x, int y);
 // answer's wait, or the second press of the double-click that gave it, never answers this task.
 void wait_for_pick(int task, ClickHandler handle_click) {
     drop_earlier_input();
+    game.answer_given[0] = '\0';
     RepeatTimer timer;
     while (is_running()) {
         start_timer(timer, reminder_ms + reminder_stage_ms * game.wait_stage);
@@ -99,10 +101,34 @@ void judge_decimal(int task) {
     show_current_area();
 }
 
+// The answer as box j of a panel that answers with its box number shows it.
+void note_box_answer(int j) {
+    const char* shown = sign_in_box(game.panel_layout, j);
+    if (!shown) shown = figure_name_in_box(j);
+    std::snprintf(game.answer_given, sizeof game.answer_given, "%s", shown ? shown : "");
+}
+
 // Comparison, operator and figure panels answer with the box number itself.
 void take_number_box(int task, int j) {
     game.tipp = game.panel_layout != panel::numbers ? j : game.candidates[task][j];
+    if (game.panel_layout != panel::numbers)
+        note_box_answer(j);
+    else
+        std::snprintf(game.answer_given, sizeof game.answer_given, "%d", game.tipp);
     judge_number(task);
+}
+
+// A decimal as its box shows it, without the blanks that align it; a count of decimals the box
+// has no format for shows the value as it is.
+void note_decimal_answer(double value) {
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    const char* shown = text;
+    while (*shown == ' ') ++shown;
+    if (*shown)
+        std::snprintf(game.answer_given, sizeof game.answer_given, "%s", shown);
+    else
+        std::snprintf(game.answer_given, sizeof game.answer_given, "%g", value);
 }
 
 bool click_number(int task, int x, int y) {
@@ -129,6 +155,10 @@ bool click_decimal(int task, int x, int y) {
     const int j = hit_column(x, game.wide_box_width, 0);
     if (j == 0) return false;
     game.tipp_real = game.panel_layout != panel::numbers ? j : game.candidates_real[task][j];
+    if (game.panel_layout != panel::numbers)
+        note_box_answer(j);
+    else
+        note_decimal_answer(game.tipp_real);
     judge_decimal(task);
     return true;
 }
@@ -223,6 +253,7 @@ void check_two_values() {
     if (game.picks != 2) return;
     const int right = pair_gives_target(game.tipp, game.tipp2);
     if (right < 0) return;
+    std::snprintf(game.answer_given, sizeof game.answer_given, "%d ; %d", game.tipp, game.tipp2);
     if (right == 0) frame_solution_boxes(game.task_no);
     count_answer(right == 1, true);
     unframe_solution_boxes();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/store.h"
 #include "toolkit/toolkit.h"
 
 struct ReportLine {

@@ -3,12 +3,13 @@
 // journal merged in. Every call opens the file named, does its work in one transaction and closes
 // it again, so the game and the parents' window may hold the same journal at once; a file that is
 // locked, read-only, damaged, foreign or newer is left exactly as it is and named by its state.
+// A journal that does not exist yet reads as one without players; the first change makes it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "toolkit/toolkit.h"
+#include "journal/records.h"
 
 // What a player's journal sets for the game when the child is chosen.
 struct PlayerSettings {

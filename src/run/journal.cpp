@@ -1,9 +1,11 @@
 // The player's journal: the player's row at start, the run's row with its first judged task,
-// each task with the run's new totals in one transaction, and the run's end.
+// each task with the run's new totals in one transaction, and the run's end. The parents' window
+// may hold the journal for a moment: a task that finds it locked is written with the next one.
 #include "run/journal.h"
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "media/media.h"
 #include "run/run.h"
@@ -11,12 +13,19 @@
 
 namespace {
 
-constexpr int longest_name = 40;        // characters
+// A change of the parents' window takes a few milliseconds; a task waits this long for it and
+// is otherwise written with the next one, so the game never stalls for long.
+constexpr int task_wait_ms = 250;
+// At a run's end whatever is left waits this long; a lock held longer is another program's.
+constexpr int run_end_wait_ms = 2000;
 
 struct Journal {
     std::string player;                 // "" while none is named
     long long player_id = 0;            // 0 while the journal is off
-    long long run_id = 0;               // 0 until the run's first judged task
+    bool run_begun = false;             // a task of the run on screen was judged
+    StoredRun run;                      // the run as it began
+    long long run_id = 0;               // 0 until the run is stored
+    std::vector<StoredTask> unwritten;  // judged while the journal was locked
     RunTotals totals;
     bool said_off = false;
 };
@@ -35,45 +44,33 @@ const char* off_reason(StoreState state) {
     return "es kann nicht angelegt oder geschrieben werden";
 }
 
+void forget_run() {
+    journal.run_begun = false;
+    journal.run_id = 0;
+    journal.unwritten.clear();
+}
+
 void turn_off(const char* reason) {
     close_journal_store();
     journal.player_id = 0;
-    journal.run_id = 0;
+    forget_run();
     if (journal.said_off) return;
     journal.said_off = true;
     print_to("term", "\n Das Tagebuch ist aus: %s.", reason);
 }
 
-// Bytes a UTF-8 sequence that starts with lead takes; 0 for a byte no sequence starts with.
-int sequence_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xc2 && lead <= 0xdf) return 2;
-    if (lead >= 0xe0 && lead <= 0xef) return 3;
-    if (lead >= 0xf0 && lead <= 0xf4) return 4;
-    return 0;
+// Writes the run's unwritten tasks and its totals; a lock that outlasts the wait leaves them
+// for the next try unless this is the last one.
+void write_unwritten(int wait_ms, bool last_try) {
+    const StoreState state = store_judged_tasks(journal.run_id, journal.run, journal.unwritten, journal.totals, wait_ms);
+    if (state == StoreState::open) {
+        journal.unwritten.clear();
+    } else if (state != StoreState::locked || last_try) {
+        turn_off(off_reason(state));
+    }
 }
 
 }  // namespace
-
-bool valid_player_name(const char* name) {
-    if (name == nullptr) return false;
-    int characters = 0;
-    bool only_blanks = true;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != 0;) {
-        const int length = sequence_length(*p);
-        if (length == 0 || (length == 1 && (*p < 0x20 || *p == 0x7f))) return false;
-        for (int i = 1; i < length; ++i)
-            if ((p[i] & 0xc0) != 0x80) return false;
-        if (length == 2 && *p == 0xc2 && p[1] < 0xa0) return false;        // C1 control characters
-        if (length == 3 && *p == 0xe0 && p[1] < 0xa0) return false;        // overlong forms
-        if (length == 3 && *p == 0xed && p[1] >= 0xa0) return false;       // surrogate halves
-        if (length == 4 && ((*p == 0xf0 && p[1] < 0x90) || (*p == 0xf4 && p[1] >= 0x90))) return false;
-        if (*p != ' ') only_blanks = false;
-        p += length;
-        ++characters;
-    }
-    return characters >= 1 && characters <= longest_name && !only_blanks;
-}
 
 std::string journal_file() {
     const std::string folder = user_data_folder();
@@ -111,7 +108,7 @@ void open_journal() {
 void close_journal() {
     close_journal_store();
     journal.player_id = 0;
-    journal.run_id = 0;
+    forget_run();
 }
 
 bool journal_kept() { return journal.player_id != 0; }
@@ -123,10 +120,11 @@ void journal_task_judged(const std::string& question, int right_before, int wron
     // An input that ended without a pick because the window closed judged nothing.
     if (!right && !wrong && !is_running()) return;
     const std::string now = journal_now();
-    if (journal.run_id == 0) {
+    if (!journal.run_begun) {
+        forget_run();
+        journal.run_begun = true;
+        journal.run = {journal.player_id, now, game.level, game.difficulty, game.task_count};
         journal.totals = {};
-        journal.run_id = store_run({journal.player_id, now, game.level, game.difficulty, game.task_count});
-        if (journal.run_id == 0) return turn_off(off_reason(StoreState::cannot_open));
     }
     RunTotals& totals = journal.totals;
     ++totals.tasks;
@@ -135,15 +133,15 @@ void journal_task_judged(const std::string& question, int right_before, int wron
     totals.skipped += right || wrong ? 0 : 1;
     // The grade the box shows for this task: the share of right answers, as show_task_status takes it.
     totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count);
-    const StoredTask task{journal.run_id, now, game.level, game.difficulty, game.current_task,
-                          question, right ? "richtig" : wrong ? "falsch" : "übersprungen",
-                          clock_seconds() - game.task_start_time, ""};
-    if (!store_task(task, totals)) turn_off(off_reason(StoreState::cannot_open));
+    journal.unwritten.push_back({0, now, game.level, game.difficulty, game.current_task, question,
+                                 right ? "richtig" : wrong ? "falsch" : "übersprungen",
+                                 clock_seconds() - game.task_start_time, right || wrong ? game.answer_given : ""});
+    write_unwritten(task_wait_ms, false);
 }
 
 void journal_run_ends() {
-    if (!journal_kept() || journal.run_id == 0) {
-        journal.run_id = 0;
+    if (!journal_kept() || !journal.run_begun) {
+        forget_run();
         return;
     }
     RunTotals& totals = journal.totals;
@@ -156,6 +154,6 @@ void journal_run_ends() {
         totals.ended = "game over";
     else
         totals.ended = "abgebrochen";
-    if (!store_run_totals(journal.run_id, totals)) turn_off(off_reason(StoreState::cannot_open));
-    journal.run_id = 0;
+    write_unwritten(run_end_wait_ms, true);
+    forget_run();
 }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-// A player's name: 1 to 40 characters of UTF-8, none of them a control character, not blanks
-// alone. Quotes and anything else stand as they are.
-bool valid_player_name(const char* name);
+#include "journal/records.h"   // valid_player_name
+
 // $XDG_DATA_HOME/zifflor/journal.sqlite (~/.local/share/zifflor/ by default); "" when unknown.
 std::string journal_file();
 // The local time as the journal keeps it, "YYYY-MM-DD HH:MM:SS".

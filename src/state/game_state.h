@@ -90,6 +90,7 @@ struct GameState {
     int tipp2;                        // value picked in the second row
     double tipp_real;                 // decimal value (or box number) picked
     int picks;                        // picks made so far in a two-value task
+    char answer_given[64];            // the answer picked, as its box shows it (for the journal); "" before it
 
     // ---- media: variant counts, in the order of the sound parameter file
     int soundvideo;

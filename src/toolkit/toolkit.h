@@ -259,61 +259,71 @@ bool file_close(TextFile* file);
 // The bytes as the whole file, or nothing at all: an older file of that name stays on failure.
 bool file_write_whole(const char* path, const std::string& bytes);
 
-// ---------------------------------------------------------------- the journal store
+// ---------------------------------------------------------------- SQLite access
 
-// One SQLite database of players, their runs and every task judged. Names and texts are bound as
-// parameters, never part of the SQL. A database that is locked, read-only, damaged, of a newer
-// schema or another program's is left exactly as it is. Times are local "YYYY-MM-DD HH:MM:SS".
-enum class StoreState { open, locked, read_only, corrupt, newer, cannot_open };
-struct RunTotals {
-    int tasks = 0;                     // judged so far
-    int right = 0;
-    int wrong = 0;
-    int skipped = 0;
-    std::string grade;                 // as the grade box shows it ("2 +"); "" for none
-    std::string ended;                 // how the run ended; "" while it goes on
-};
-struct StoredRun {
-    long long player = 0;
-    std::string started;
-    int level = 0;
-    int difficulty = 0;
-    int planned = 0;                   // tasks the run was started with
-};
-struct StoredTask {
-    long long run = 0;
-    std::string played;
-    int level = 0;
-    int difficulty = 0;
-    int task_id = 0;
-    std::string question;              // as printed into the terminal
-    std::string result;                // "richtig", "falsch" or "übersprungen"
-    int seconds = 0;
-    std::string answer;                // the answer given: a box's text, the two values, a figure's name; "" when skipped
-};
-// Opens the store for writing, making the file, its folder and its tables when missing.
-StoreState open_journal_store(const char* path);
-void close_journal_store();
-bool journal_store_is_open();
-long long store_player(const char* name, const char* now);   // its id, made when new; 0 on failure
-long long store_run(const StoredRun& run);                   // its id; 0 on failure
-// The task and its run's totals in one transaction: both kept, or neither.
-bool store_task(const StoredTask& task, const RunTotals& totals);
-bool store_run_totals(long long run, const RunTotals& totals);
+// One SQLite database file of this program's, its texts and numbers always bound as parameters,
+// never part of the SQL. The file's version is its user_version (0: empty); a file another
+// program made, a newer one, one that is damaged or cut short is never written.
+enum class DatabaseState { open, locked, read_only, corrupt, newer, cannot_open };
+struct Database;                      // one open connection
+// For reading the file is never made or changed; for writing it is made when missing (readable
+// by its user alone, its folder made too), and a file or folder nobody may write is read-only.
+// A symbolic link is never followed. busy_wait_ms: how long a lock another connection holds is
+// waited for before the state is locked. Null with the state when it cannot be opened.
+enum class DatabaseAccess { read, write };
+Database* open_database(const char* path, DatabaseAccess access, int busy_wait_ms, DatabaseState& state);
+void close_database(Database* db);
+void set_busy_wait(Database* db, int busy_wait_ms);
+// What the file holds: its version (0 for an empty one) when it is this program's, whole and
+// not newer than newest_version; its state otherwise. Run inside a transaction.
+DatabaseState check_database(Database* db, int newest_version, int& version);
+// Transactions: writing takes the write lock at once, so a lock is found before any change.
+bool begin_writing(Database* db);
+bool begin_reading(Database* db);
+bool commit(Database* db);
+void roll_back(Database* db);
+bool run_sql(Database* db, const char* sql);   // statements without parameters, in order
+DatabaseState state_of_last_error(Database* db);
+long long last_row_id(Database* db);
+int rows_changed(Database* db);                // by the last statement
+// The write-ahead log, so readers never wait for a writer and a commit need not wait for the
+// disk; a crash of the program still keeps every commit. Where it cannot be made, the plain
+// journal serves.
+void use_write_ahead_log(Database* db);
 
-// A run as it is read back: what was stored when it began, and its totals since.
-struct JournalRun : StoredRun {
-    long long id = 0;
-    RunTotals totals;
+// Bytes bound as a BLOB; none bind NULL.
+struct SqlBlob {
+    const std::string& bytes;
 };
-struct JournalRecords {
-    bool player_known = false;
-    std::vector<JournalRun> runs;      // by their start
-    std::vector<StoredTask> tasks;     // as they were played
+
+// One prepared statement, finalized when it goes out of scope. Columns and parameters count
+// from 0 and 1, as SQLite counts them.
+struct SqlStatement {
+    SqlStatement(Database* db, const char* sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+    explicit operator bool() const { return handle != nullptr; }
+    void bind(int index, long long value);
+    void bind(int index, const std::string& text);
+    void bind(int index, const SqlBlob& blob);
+    void bind_null(int index);
+    // The values bound to the parameters 1, 2, … in order.
+    template <typename... Values>
+    void bind_all(const Values&... values) {
+        int index = 0;
+        (bind(++index, values), ...);
+    }
+    bool next_row();                   // true while it yields a row
+    bool run();                        // to its end; true when it ran without an error
+    bool failed() const;               // the last step ended in an error
+    void reset();                      // again from the start, with its bindings
+    long long integer(int column);
+    std::string text(int column);      // "" for NULL
+    std::string bytes(int column);
+    void* handle = nullptr;
+    int last_step = 0;                 // what the last step returned
 };
-// One player's runs and tasks from since on ("" for all; a date or time compares as text),
-// read without changing the file.
-StoreState read_journal_store(const char* path, const char* player, const char* since, JournalRecords& records);
 
 // ---------------------------------------------------------------- printed pages
 

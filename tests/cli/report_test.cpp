@@ -12,6 +12,7 @@
 
 #include "cli/pdf_text.h"
 #include "cli/program.h"
+#include "journal/store.h"
 #include "support/text.h"
 #include "tasks/catalogue.h"
 #include "tasks/tasks.h"

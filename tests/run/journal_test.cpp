@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/schema.h"
 #include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -341,7 +342,7 @@ const Untouchable untouchables[] = {
          fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
      },
      [] {}},
-    {"of a newer version", [](const fs::path& file) { make_journal(file, 2); }, [] {}},
+    {"of a newer version", [](const fs::path& file) { make_journal(file, journal_version + 1); }, [] {}},
     {"of another program", [](const fs::path& file) { make_journal(file, 0); }, [] {}},
 };
 

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "journal/store.h"
 #include "toolkit/testing.h"
 
 namespace fs = std::filesystem;

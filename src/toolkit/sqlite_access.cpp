@@ -1,0 +1,232 @@
+// SQLite access: opening a database file safely, transactions, statements with bound
+// parameters, and what an error means. A database this program cannot safely write (locked,
+// read-only, damaged, of a newer version, or not its own) is left exactly as it is.
+#include "toolkit/toolkit.h"
+
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+struct Database {
+    sqlite3* handle = nullptr;
+};
+
+namespace {
+
+// A single whole number the statement yields; -1 when it yields none or fails.
+long long single_number(sqlite3* in, const char* sql, int* code = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(in, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        if (code) *code = sqlite3_errcode(in);
+        return -1;
+    }
+    const int result = sqlite3_step(statement);
+    const long long value = result == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    if (code) *code = result == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(in);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+DatabaseState state_of_code(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DatabaseState::locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return DatabaseState::read_only;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return DatabaseState::corrupt;
+    default: return DatabaseState::cannot_open;
+    }
+}
+
+// A file nobody may write is meant to stay as it is, also for a user the system would let in.
+bool write_protected(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && (info.st_mode & 0222) == 0;
+}
+
+// A file cut short: SQLite reads the missing end of a page as zeros and finds nothing amiss.
+// The file holds whole pages, and without a write-ahead log beside it all of them.
+bool whole_pages(sqlite3* in) {
+    const char* name = sqlite3_db_filename(in, "main");
+    struct stat info {};
+    if (!name || !*name || ::stat(name, &info) != 0) return true;
+    const long long page = single_number(in, "PRAGMA page_size");
+    const long long pages = single_number(in, "PRAGMA page_count");
+    if (page <= 0 || info.st_size % page != 0) return false;
+    struct stat log {};
+    const bool logged = ::stat((std::string(name) + "-wal").c_str(), &log) == 0 && log.st_size > 0;
+    return logged || info.st_size >= pages * page;
+}
+
+// A new file holds what a user keeps to himself: readable by its own user alone, as SQLite's
+// log files beside it then are too. An existing file keeps its permissions.
+void make_private_file(const char* path) {
+    const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+bool make_parent_folder(const char* path) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) return true;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+// Whether the file may be written at all, before SQLite touches it.
+DatabaseState writable_state(const char* path) {
+    if (!make_parent_folder(path)) return DatabaseState::cannot_open;
+    if (write_protected(path)) return DatabaseState::read_only;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!folder_writable(folder.empty() ? "." : folder.c_str())) return DatabaseState::read_only;
+    make_private_file(path);
+    return DatabaseState::open;
+}
+
+}  // namespace
+
+Database* open_database(const char* path, DatabaseAccess access, int busy_wait_ms, DatabaseState& state) {
+    state = DatabaseState::cannot_open;
+    if (!path || !*path) return nullptr;
+    int flags = SQLITE_OPEN_READONLY;
+    if (access == DatabaseAccess::write) {
+        state = writable_state(path);
+        if (state != DatabaseState::open) return nullptr;
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    } else {
+        struct stat info {};
+        if (::lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    }
+    sqlite3* in = nullptr;
+    const int code = sqlite3_open_v2(path, &in, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_close(in);
+        state = state_of_code(code);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(in, 0);
+    sqlite3_busy_timeout(in, busy_wait_ms);
+    if (access == DatabaseAccess::write && sqlite3_db_readonly(in, "main") == 1) {
+        sqlite3_close(in);
+        state = DatabaseState::read_only;
+        return nullptr;
+    }
+    state = DatabaseState::open;
+    return new Database{in};
+}
+
+void close_database(Database* db) {
+    if (!db) return;
+    sqlite3_close(db->handle);
+    delete db;
+}
+
+void set_busy_wait(Database* db, int busy_wait_ms) {
+    if (db) sqlite3_busy_timeout(db->handle, busy_wait_ms);
+}
+
+DatabaseState check_database(Database* db, int newest_version, int& version) {
+    version = 0;
+    int code = SQLITE_OK;
+    const long long stored = single_number(db->handle, "PRAGMA user_version", &code);
+    if (stored < 0) return state_of_code(code);
+    const long long tables = single_number(db->handle, "SELECT count(*) FROM sqlite_master", &code);
+    if (tables < 0) return state_of_code(code);
+    if (stored > newest_version) return DatabaseState::newer;
+    if (stored == 0 && tables > 0) return DatabaseState::corrupt;   // another program's database
+    if (stored == 0) return DatabaseState::open;
+    if (!whole_pages(db->handle)) return DatabaseState::corrupt;
+    SqlStatement check(db, "PRAGMA quick_check");
+    if (!check.next_row()) return state_of_last_error(db);
+    if (check.text(0) != "ok") return DatabaseState::corrupt;
+    version = static_cast<int>(stored);
+    return DatabaseState::open;
+}
+
+bool run_sql(Database* db, const char* sql) {
+    return db && sqlite3_exec(db->handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool begin_writing(Database* db) { return run_sql(db, "BEGIN IMMEDIATE"); }
+bool begin_reading(Database* db) { return run_sql(db, "BEGIN"); }
+bool commit(Database* db) { return run_sql(db, "COMMIT"); }
+void roll_back(Database* db) {
+    if (db && !sqlite3_get_autocommit(db->handle)) run_sql(db, "ROLLBACK");
+}
+
+DatabaseState state_of_last_error(Database* db) {
+    return db ? state_of_code(sqlite3_errcode(db->handle)) : DatabaseState::cannot_open;
+}
+
+long long last_row_id(Database* db) { return sqlite3_last_insert_rowid(db->handle); }
+int rows_changed(Database* db) { return sqlite3_changes(db->handle); }
+
+void use_write_ahead_log(Database* db) {
+    run_sql(db, "PRAGMA journal_mode=WAL");
+    run_sql(db, "PRAGMA synchronous=NORMAL");
+}
+
+// ---------------------------------------------------------------- statements
+
+namespace {
+sqlite3_stmt* statement_of(void* handle) { return static_cast<sqlite3_stmt*>(handle); }
+}  // namespace
+
+SqlStatement::SqlStatement(Database* db, const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    if (db && sqlite3_prepare_v2(db->handle, sql, -1, &prepared, nullptr) == SQLITE_OK) handle = prepared;
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(statement_of(handle)); }
+
+void SqlStatement::bind(int index, long long value) { sqlite3_bind_int64(statement_of(handle), index, value); }
+
+void SqlStatement::bind(int index, const std::string& text) {
+    sqlite3_bind_text(statement_of(handle), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void SqlStatement::bind(int index, const SqlBlob& blob) {
+    if (blob.bytes.empty()) return bind_null(index);
+    sqlite3_bind_blob(statement_of(handle), index, blob.bytes.data(), static_cast<int>(blob.bytes.size()),
+                      SQLITE_TRANSIENT);
+}
+
+void SqlStatement::bind_null(int index) { sqlite3_bind_null(statement_of(handle), index); }
+
+bool SqlStatement::next_row() {
+    last_step = handle ? sqlite3_step(statement_of(handle)) : SQLITE_MISUSE;
+    return last_step == SQLITE_ROW;
+}
+
+bool SqlStatement::run() {
+    while (next_row()) {
+    }
+    return last_step == SQLITE_DONE;
+}
+
+bool SqlStatement::failed() const { return last_step != SQLITE_ROW && last_step != SQLITE_DONE; }
+
+void SqlStatement::reset() { sqlite3_reset(statement_of(handle)); }
+
+long long SqlStatement::integer(int column) { return sqlite3_column_int64(statement_of(handle), column); }
+
+std::string SqlStatement::text(int column) {
+    const unsigned char* value = sqlite3_column_text(statement_of(handle), column);
+    return value ? std::string(reinterpret_cast<const char*>(value),
+                               static_cast<size_t>(sqlite3_column_bytes(statement_of(handle), column)))
+                 : std::string();
+}
+
+std::string SqlStatement::bytes(int column) {
+    const void* value = sqlite3_column_blob(statement_of(handle), column);
+    return value ? std::string(static_cast<const char*>(value),
+                               static_cast<size_t>(sqlite3_column_bytes(statement_of(handle), column)))
+                 : std::string();
+}
