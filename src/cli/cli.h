@@ -16,8 +16,9 @@ bool given_before(std::vector<std::string>& given, const std::string& option);
 std::string repeated_option_error(const std::string& option);
 
 // Returns the exit code when the command line is handled here (help, version, preview, an
-// error), or -1 when the game should start.
-int handle_command_line(int argc, char** argv);
+// error), or -1 when the game should start; then player_named (when given) tells whether
+// --spieler named the player.
+int handle_command_line(int argc, char** argv, bool* player_named = nullptr);
 
 // What start-up and START set before a run, without a window: tables, planes, fonts, the main
 // area, and the level and difficulty of task_id. The preview and the worksheet start here.
