@@ -17,28 +17,6 @@ tag="${screen}"
 click_and_settle() { click "$1" "$2"; sleep 0.1; }
 progress_x() { echo $((830 + $1 * 315 / 12 - 4)); }
 
-# The terminal (10, 55), 927 wide: its text starts inside the frame and the margin at (13, 58),
-# one line every 24 pixels. A line holds text when the middle of its row (where every letter and
-# digit has ink) shows a dark pixel.
-terminal_line_top() { echo $((58 + 24 * ($1 - 1))); }
-dark_in() {      # PICTURE X Y W H: some pixel of that window rectangle is dark
-  local x0 y0 w h darkest
-  x0=$(sx "$2"); y0=$(sy "$3")
-  w=$(($(sx $(($2 + $4))) - x0)); h=$(($(sy $(($3 + $5))) - y0))
-  [ "$w" -ge 1 ] || w=1          # a size of 0 would crop the whole picture
-  [ "$h" -ge 1 ] || h=1
-  darkest=$(convert "$artefacts/$1" -crop "${w}x${h}+$((left + x0))+$((top + y0))" \
-    -colorspace Gray -format "%[fx:minima]" info:)
-  awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }'
-}
-text_lines() {   # PICTURE: the terminal's lines that hold text, as "1 2 3 4"
-  local lines="" k
-  for k in 1 2 3 4; do
-    dark_in "$1" 14 $(($(terminal_line_top "$k") + 8)) 880 10 && lines="$lines $k"
-  done
-  echo "${lines# }"
-}
-
 wait_for 684 12 "$sound_on_green" 30 "sound switch showing AN"
 ton
 wait_for 684 12 "$sound_off_red" 10 "sound switch showing AUS"
@@ -78,10 +56,9 @@ for k in 2 3 4 5 6 7 8 9 10 11 12; do
 done
 sleep 0.5
 keep "run_end_$tag.png"
-# " LSG = …", "", " neu starten ? ", and below it the hint what to do next, on the line the
-# next text goes on.
+# " LSG = …", "", " neu starten ? " and the blank line the next text goes on.
 lines=$(text_lines "run_end_$tag.png")
-[ "$lines" = "1 3 4" ] || fail "at the end of the run terminal lines '$lines' hold text, not 1 3 4"
+[ "$lines" = "1 3" ] || fail "at the end of the run terminal lines '$lines' hold text, not 1 3"
 
 ende
 wait_for_end 2 "ENDE"

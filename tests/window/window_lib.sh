@@ -151,3 +151,25 @@ yellow="#FFFF00"
 blue="#0000FF"
 sound_on_green="#64FF64"
 sound_off_red="#FF6464"
+
+# The terminal (10, 55), 927 wide: its text starts inside the frame and the margin at (13, 58),
+# one line every 24 pixels. A line holds text when the middle of its row (where every letter and
+# digit has ink) shows a dark pixel. Both take window points through sx and sy (scale_to_shown).
+terminal_line_top() { echo $((58 + 24 * ($1 - 1))); }
+dark_in() {      # PICTURE X Y W H: some pixel of that window rectangle is dark
+  local x0 y0 w h darkest
+  x0=$(sx "$2"); y0=$(sy "$3")
+  w=$(($(sx $(($2 + $4))) - x0)); h=$(($(sy $(($3 + $5))) - y0))
+  [ "$w" -ge 1 ] || w=1          # a size of 0 would crop the whole picture
+  [ "$h" -ge 1 ] || h=1
+  darkest=$(convert "$artefacts/$1" -crop "${w}x${h}+$((left + x0))+$((top + y0))" \
+    -colorspace Gray -format "%[fx:minima]" info:)
+  awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }'
+}
+text_lines() {   # PICTURE: the terminal's lines that hold text, as "1 2 3 4"
+  local lines="" k
+  for k in 1 2 3 4; do
+    dark_in "$1" 14 $(($(terminal_line_top "$k") + 8)) 880 10 && lines="$lines $k"
+  done
+  echo "${lines# }"
+}
