@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,8 +68,10 @@ QImage game_face(int face) {
     PictureReader reader;
     if (!open_picture(reader, "avatar/videob_%d.bmp", face)) return {};
     QImage image(reader.width, reader.height, QImage::Format_ARGB32);
-    for (int y = 0; y < reader.height; ++y)
-        for (int x = 0; x < reader.width; ++x) image.setPixel(x, y, picture_pixel(reader, x, y));
+    for (int y = 0; y < reader.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < reader.width; ++x) row[x] = picture_pixel(reader, x, y);
+    }
     close_picture(reader);
     return image;
 }
@@ -127,7 +130,8 @@ ChooserWindow::ChooserWindow(const std::vector<PlayerProfile>& players, bool eve
 void ChooserWindow::add_child_button(const PlayerProfile& player, int place) {
     auto* button = new QToolButton;
     button->setText(QString::fromStdString(player.name));
-    button->setIcon(child_picture(player));
+    // The pictures of the rows in view come with the window; the others follow once it is shown.
+    if (place < visible_rows * columns_) button->setIcon(child_picture(player));
     button->setIconSize(QSize(picture_width, picture_height));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(button_width, button_height);
@@ -139,6 +143,22 @@ void ChooserWindow::add_child_button(const PlayerProfile& player, int place) {
         accept();
     });
     buttons.push_back(button);
+}
+
+void ChooserWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (next_picture_ == 0) {
+        next_picture_ = visible_rows * columns_;
+        QTimer::singleShot(0, this, [this] { add_next_picture(); });
+    }
+}
+
+// One picture per turn of the event loop, so the window answers while they come.
+void ChooserWindow::add_next_picture() {
+    if (next_picture_ >= static_cast<int>(players_.size())) return;
+    buttons[static_cast<size_t>(next_picture_)]->setIcon(child_picture(players_[static_cast<size_t>(next_picture_)]));
+    ++next_picture_;
+    QTimer::singleShot(0, this, [this] { add_next_picture(); });
 }
 
 void ChooserWindow::add_no_name_button() {

@@ -95,6 +95,16 @@ protected:
         return *window;
     }
 
+    // The pictures out of view come one per turn of the event loop once the window is shown.
+    void let_pictures_come() {
+        const auto without = [this] {
+            return std::any_of(window->buttons.begin(), window->buttons.end() - 1,
+                               [](const QAbstractButton* b) { return b->icon().isNull(); });
+        };
+        for (size_t turn = 0; turn <= window->buttons.size() && without(); ++turn) QApplication::processEvents();
+        EXPECT_FALSE(without());
+    }
+
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const QAbstractButton* button : window->buttons) out.push_back(button->text().toStdString());
@@ -165,6 +175,7 @@ TEST_F(ChooserTest, WithoutAPictureEachChildHasAFaceOfItsOwn) {
     std::vector<PlayerProfile> players;
     for (int id = 1; id <= faces; ++id) players.push_back(child(id, ("Kind " + std::to_string(id)).c_str()));
     open(players);
+    let_pictures_come();
     std::vector<QRgb> shown;
     for (int i = 0; i < faces; ++i) shown.push_back(picture_middle(window->buttons[static_cast<size_t>(i)]));
     for (QRgb colour : shown) {
@@ -176,7 +187,8 @@ TEST_F(ChooserTest, WithoutAPictureEachChildHasAFaceOfItsOwn) {
     std::sort(distinct.begin(), distinct.end());
     EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
     open(players);
-    EXPECT_EQ(picture_middle(window->buttons[7]), shown[7]);
+    let_pictures_come();
+    EXPECT_EQ(picture_middle(window->buttons[77]), shown[77]);
 }
 
 struct KeyCase {
