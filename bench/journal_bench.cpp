@@ -1,6 +1,8 @@
 // The journal: writing one judged task's row with its run's totals (one committed transaction,
-// as the game writes it while the child plays), and the whole report of a journal of 10,000
-// tasks made by the real program (PDF with its charts and practice sheet, and the CSV).
+// as the game writes it while the child plays), the whole report of a journal of 10,000 tasks
+// made by the real program (PDF with its charts and practice sheet, and the CSV), and a class's
+// journal of 30 children × 20,000 tasks: its class table, one child's records, a task written
+// into it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/store.h"
+#include "journal_rows.h"
 #include "run/journal.h"
 #include "state/game_state.h"
 #include "tasks/tasks.h"
@@ -85,17 +89,7 @@ bool write_journal_of(const std::string& path, int tasks) {
     RunTotals totals;
     for (int n = 0; n < tasks; ++n) {
         const int id = ids[static_cast<size_t>(n * 7) % ids.size()];
-        StoredTask task = task_row(run, id, n);
-        if (n % tasks_per_run == 0) {
-            run = store_run({player, task.played, task.level, task.difficulty, tasks_per_run});
-            totals = {};
-            task.run = run;
-        }
-        ++totals.tasks;
-        totals.right += task.result == "richtig";
-        totals.wrong += task.result == "falsch";
-        totals.skipped += task.result == "übersprungen";
-        if (!store_task(task, totals)) return false;
+        if (!store_task_in_runs(task_row(run, id, n), player, n, tasks_per_run, run, totals)) return false;
     }
     close_journal_store();
     return true;
@@ -146,6 +140,122 @@ void report_of_ten_thousand_tasks(benchmark::State& state) {
     fs::remove_all(home);
 }
 BENCHMARK(report_of_ten_thousand_tasks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------- a class's journal
+
+constexpr int class_children = 30;
+constexpr int tasks_per_child = 20000;
+
+// One child's runs of twelve tasks, through the game's own writer, a run in one transaction.
+bool write_child(const std::vector<int>& ids, int child) {
+    const long long player = store_player(("Kind " + std::to_string(child + 1)).c_str(), "2026-01-01 09:00:00");
+    std::vector<StoredTask> tasks;
+    RunTotals totals;
+    for (int n = 0; n < tasks_per_child; ++n) {
+        StoredTask task = task_row(0, ids[static_cast<size_t>(n * 7 + child * 13) % ids.size()], n);
+        task.answer = task.result == "übersprungen" ? "" : std::to_string(n % 90);
+        tasks.push_back(task);
+        ++totals.tasks;
+        totals.right += task.result == "richtig";
+        totals.wrong += task.result == "falsch";
+        totals.skipped += task.result == "übersprungen";
+        if (tasks.size() < static_cast<size_t>(tasks_per_run) && n + 1 < tasks_per_child) continue;
+        long long run = 0;
+        const StoredRun begun{player, tasks.front().played, tasks.front().level, tasks.front().difficulty, tasks_per_run};
+        if (store_judged_tasks(run, begun, tasks, totals, 1000) != StoreState::open) return false;
+        tasks.clear();
+        totals = {};
+    }
+    return true;
+}
+
+// Made once per bench program: 600,000 task rows.
+const std::string& class_journal() {
+    static const std::string path = [] {
+        fill_task_tables();
+        const fs::path folder = fresh_folder("zifflor_bench_class");
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / "zifflor_bench_class"); });
+        const std::string file = (folder / "zifflor" / "journal.sqlite").string();
+        const std::vector<int> ids = catalogue_ids();
+        bool written = open_journal_store(file.c_str()) == StoreState::open;
+        for (int child = 0; written && child < class_children; ++child) written = write_child(ids, child);
+        close_journal_store();
+        return written ? file : std::string();
+    }();
+    return path;
+}
+
+void class_table_of_thirty_children(benchmark::State& state) {
+    const std::string& path = class_journal();
+    if (path.empty()) return state.SkipWithError("the class's journal could not be written");
+    std::vector<ClassRow> rows;
+    for (auto _ : state)
+        if (read_class_table(path.c_str(), rows) != StoreState::open || rows.size() != class_children)
+            state.SkipWithError("the class table was not read");
+    state.counters["task_rows"] = static_cast<double>(rows.empty() ? 0 : rows[0].tasks) * class_children;
+}
+BENCHMARK(class_table_of_thirty_children)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void one_child_of_the_class(benchmark::State& state) {
+    const std::string& path = class_journal();
+    if (path.empty()) return state.SkipWithError("the class's journal could not be written");
+    JournalRecords records;
+    for (auto _ : state)
+        if (read_journal_store(path.c_str(), "Kind 17", "", records) != StoreState::open ||
+            records.tasks.size() != static_cast<size_t>(tasks_per_child))
+            state.SkipWithError("the child's records were not read");
+}
+BENCHMARK(one_child_of_the_class)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's write of one judged task, as the run loop makes it, into the class's journal.
+void task_written_into_the_class_journal(benchmark::State& state) {
+    const std::string& path = class_journal();
+    if (path.empty() || open_journal_store(path.c_str()) != StoreState::open)
+        return state.SkipWithError("the class's journal could not be opened");
+    const long long player = store_player("Kind 3", journal_now().c_str());
+    const StoredRun begun{player, journal_now(), 2, 1, 24};
+    long long run = 0;
+    RunTotals totals;
+    int n = 0;
+    for (auto _ : state) {
+        StoredTask task = task_row(0, 2101, n++);
+        task.played = journal_now();
+        task.answer = "7";
+        ++totals.tasks;
+        ++totals.right;
+        if (store_judged_tasks(run, begun, {task}, totals, 250) != StoreState::open)
+            state.SkipWithError("a task was not written");
+    }
+    close_journal_store();
+}
+BENCHMARK(task_written_into_the_class_journal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Another PC's journal of one child's 20,000 tasks merged into a journal without it: the
+// longest a change of the parents' window holds the journal, which a game's write waits for.
+void merge_of_one_child(benchmark::State& state) {
+    const std::string& class_path = class_journal();
+    if (class_path.empty()) return state.SkipWithError("the class's journal could not be written");
+    const fs::path folder = fresh_folder("zifflor_bench_merge");
+    const std::string source = (folder / "child.sqlite").string();
+    const std::string target = (folder / "journal.sqlite").string();
+    const std::vector<int> ids = catalogue_ids();
+    if (open_journal_store(source.c_str()) != StoreState::open || !write_child(ids, 0))
+        return state.SkipWithError("the child's journal could not be written");
+    close_journal_store();
+    MergeCounts counts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(target);
+        fs::remove(target + "-wal");
+        fs::remove(target + "-shm");
+        state.ResumeTiming();
+        StoreState into = StoreState::open, from = StoreState::open;
+        if (!merge_journal(target.c_str(), source.c_str(), counts, into, from) || counts.tasks_added != tasks_per_child)
+            state.SkipWithError("the merge failed");
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(merge_of_one_child)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -74,7 +74,8 @@ limits_met=0
 python3 "$top/bench/ratio_table.py" "$work/pictures_bench.json" "$work/task_bench.json" "$work/window.txt" ||
   limits_met=$?
 
-# ---- the journal: one task's row as the game writes it, and the real program's whole report
+# ---- the journal: one task's row as the game writes it, the real program's whole report, and a
+# class's journal of 600,000 task rows read for its table and for one child, and written into
 "$build/journal_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_format=json --benchmark_out="$work/journal_bench.json" --benchmark_out_format=json >/dev/null
 python3 - "$work/journal_bench.json" <<'PY'
@@ -82,7 +83,10 @@ import json, sys
 medians = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
            if b.get("aggregate_name") == "median"}
 for name, what, limit in (("write_task_row/real_time", "one judged task written (row and run totals, committed)", 2),
-                          ("report_of_ten_thousand_tasks/real_time", "report of 10,000 tasks, PDF and CSV, whole program", 1000)):
+                          ("report_of_ten_thousand_tasks/real_time", "report of 10,000 tasks, PDF and CSV, whole program", 1000),
+                          ("class_table_of_thirty_children/real_time", "class table of 30 children x 20,000 tasks", 500),
+                          ("one_child_of_the_class/real_time", "one child's 20,000 tasks read from the class's journal", 500),
+                          ("task_written_into_the_class_journal/real_time", "one judged task written into the class's journal", 2)):
     print(f"| {what} | {medians[name]:.2f} ms | | < {limit} ms |")
 PY
 

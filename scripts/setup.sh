@@ -14,7 +14,7 @@ packages=(
   dpkg-dev file
   libsqlite3-dev
   qt6-charts-dev libqt6opengl6-dev
-  qt6-pdf-dev
+  qt6-pdf-dev qt6-translations-l10n
   gstreamer1.0-plugins-good gstreamer1.0-alsa fonts-liberation2 fonts-dejavu-core espeak-ng
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils desktop-file-utils poppler-utils libx11-dev libxtst-dev
   libespeak-ng-dev

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "paper/worksheet.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "tasks/catalogue.h"

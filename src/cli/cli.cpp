@@ -12,8 +12,11 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/report.h"
 #include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "answers/answers.h"
 #include "media/media.h"
 #include "media/spoken_german.h"
@@ -86,7 +89,6 @@ std::string repeated_option_error(const std::string& option) {
 
 namespace {
 
-constexpr int preview_task_count = 12;
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
@@ -108,6 +110,7 @@ struct CommandLine {
     const char* speak_path = nullptr;  // --speak: the spoken question as a WAV file
     bool read_aloud = false;          // --vorlesen: the game starts with Vorlesen on
     bool helps = false;               // --hilfen: the game starts with Hilfen on
+    bool parents = false;             // --eltern: the parents' and teachers' window instead
     std::string error;                // the one line printed for a malformed command line
 };
 
@@ -205,6 +208,11 @@ bool take_helps(CommandLine& line, const char*) {
     return true;
 }
 
+bool take_parents(CommandLine& line, const char*) {
+    line.parents = true;
+    return true;
+}
+
 struct Option {
     const char* name;
     const char* value_name;           // how --help names its value; null: the option takes none
@@ -228,6 +236,7 @@ constexpr Option options[] = {
     {"--speak", "DATEI", take_speak, "speichert die vorgelesene Aufgabe als WAV-Datei"},
     {"--vorlesen", nullptr, take_read_aloud, "startet mit VORLESEN AN: jede Aufgabe wird vorgelesen"},
     {"--hilfen", nullptr, take_helps, "startet mit Hilfen: Hinweis, Aufgabenarten, Rahmen um die richtige Antwort"},
+    {"--eltern", nullptr, take_parents, "öffnet das Fenster „Zifflor für Eltern und Lehrkräfte“"},
     {"--version", nullptr, take_version, "zeigt die Version"},
     {"--help", nullptr, take_help, "zeigt diese Hilfe"},
 };
@@ -274,6 +283,8 @@ CommandLine parse_command_line(int argc, char** argv) {
                              line.report.wanted || line.report_options;
     if (line.error.empty() && line.catalogue && with_others)
         line.error = "--catalogue steht für sich allein (nur --data darf dabei sein)";
+    if (line.error.empty() && line.parents && (with_others || line.catalogue || line.read_aloud))
+        line.error = "--eltern steht für sich allein (nur --data darf dabei sein)";
     return line;
 }
 
@@ -284,7 +295,8 @@ void print_help() {
                "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI] [--speak DATEI]\n"
                "        zifflor --spieler NAME [--data ORDNER]\n"
                "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n"
-               "        zifflor --catalogue\n",
+               "        zifflor --catalogue\n"
+               "        zifflor --eltern [--data ORDNER]\n",
                stdout);
     std::printf("%s\n", worksheet_usage);
     for (const Option& option : options) {
@@ -376,25 +388,6 @@ std::string task_json(const char* question) {
 
 // ---------------------------------------------------------------- the preview
 
-}  // namespace
-
-// What start-up and START set before a run: tables, planes, fonts, the main area, settings.
-void prepare_program(int task_id) {
-    fill_picture_plane_tables();
-    register_builtin_fonts();
-    open_area_place(area_places[0]);
-    use_font(load_font("arial28"));
-    set_main_area_geometry();
-    fill_task_tables();
-    fill_seconds_per_task();
-    game.level = task_id / 1000;
-    game.difficulty = task_id / 100 % 10;
-    game.task_count = preview_task_count;
-    game.klasse = klasse_for_level(game.level);
-}
-
-namespace {
-
 // What the run sets before it and the task loop before each task, up to the task's case.
 void prepare_run_and_task(const CommandLine& line) {
     begin_run();
@@ -428,6 +421,34 @@ int run_preview(const CommandLine& line, int argc, char** argv) {
     return code;
 }
 
+// zifflor-eltern beside the program (the build's, or bin/ when installed), else in ../lib/zifflor/.
+std::string parents_program() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / "zifflor-eltern", folder / ".." / "lib" / "zifflor" / "zifflor-eltern"})
+        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    return "";
+}
+
+// The parents' window takes the place of this process, with the data folder named; returns only
+// when it cannot be started.
+int start_parents_window(const CommandLine& line) {
+    const std::string program = parents_program();
+    if (!program.empty()) {
+        std::vector<const char*> words = {program.c_str()};
+        if (line.data_folder != nullptr) words.insert(words.end(), {"--data", line.data_folder});
+        words.push_back(nullptr);
+        execv(program.c_str(), const_cast<char* const*>(words.data()));
+    }
+    std::fputs("zifflor: das Fenster für Eltern und Lehrkräfte (zifflor-eltern) fehlt oder lässt sich "
+               "nicht starten\n",
+               stderr);
+    return exit_failed;
+}
+
 // path made absolute, kept in storage; unchanged when it is null or cannot be.
 void make_absolute(const char*& path, std::string& storage) {
     if (path == nullptr) return;
@@ -458,6 +479,7 @@ int handle_command_line(int argc, char** argv, bool* player_named) {
     // Report files go where the caller meant them: made before the data folder is entered.
     if (line.report.wanted) return run_report_command(line.report, argc, argv);
     if (line.catalogue) return run_catalogue(argc, argv);
+    if (line.parents) return start_parents_window(line);
     // The files go where the caller meant them, also once the data folder is the working folder.
     std::string png_path;
     std::string speak_path;

@@ -20,10 +20,6 @@ std::string repeated_option_error(const std::string& option);
 // --spieler named the player.
 int handle_command_line(int argc, char** argv, bool* player_named = nullptr);
 
-// What start-up and START set before a run, without a window: tables, planes, fonts, the main
-// area, and the level and difficulty of task_id. The preview and the worksheet start here.
-void prepare_program(int task_id);
-
 // Appends text to out as a JSON string.
 void append_json_string(std::string& out, const char* text);
 

@@ -1,16 +1,26 @@
 // The worksheet's command line: LEVEL STUFE and the options that take a value, read with the
-// command line's parsers; the ranges checked against the catalogue; its lines of --help.
+// command line's parsers; the ranges checked against the catalogue; its lines of --help; the
+// command, which hands the sheet to the paper.
 #include "cli/worksheet.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "paper/paper.h"
+#include "paper/report.h"
+#include "paper/worksheet.h"
 #include "state/game_state.h"
+#include "state/random_range.h"
 #include "tasks/tasks.h"
 
 namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
 
 // What an option's value says; false when it is no whole number (its range is checked later).
 bool take_count(WorksheetLine& line, const char* value) {
@@ -131,4 +141,46 @@ bool names_worksheet(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--worksheet") == 0) return true;
     return false;
+}
+
+namespace {
+
+int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
+    start_headless(argc, argv);
+    WorksheetRequest request{line.level, line.difficulty, line.count, line.types, line.seed};
+    if (!line.seed_given) {
+        // Without --seed the clock's seed chooses one, which the sheet prints.
+        seed_random();
+        request.seed = random_seed();
+    }
+    SheetMade made;
+    std::string problem;
+    int code = exit_ok;
+    if (make_worksheet_pdf(request, line.pdf_path, made, problem)) {
+        std::printf("%s: %s auf %s, Lösungen auf Seite %d (--seed %u)\n", line.pdf_path,
+                    counted(made.tasks, "Aufgabe", "Aufgaben").c_str(), counted(made.task_pages, "Seite", "Seiten").c_str(),
+                    made.task_pages + 1, request.seed);
+    } else {
+        std::fprintf(stderr, "zifflor: %s\n", problem.c_str());
+        code = made.no_tasks ? exit_usage : exit_failed;
+    }
+    std::fflush(stdout);
+    stop_headless();
+    return code;
+}
+
+}  // namespace
+
+int run_worksheet_command(int argc, char** argv) {
+    WorksheetLine line = parse_worksheet_line(argc, argv);
+    if (line.help && line.error.empty()) {
+        std::printf("Aufruf:%s\n%s", worksheet_usage + std::strlen("       "), worksheet_options);
+        return exit_ok;
+    }
+    if (line.error.empty()) line.error = range_error(line);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "zifflor: %s\n", line.error.c_str());
+        return exit_usage;
+    }
+    return make_worksheet(line, argc, argv);
 }

@@ -68,9 +68,11 @@ long long store_player(const char* name, const char* now) {
 
 long long store_run(const StoredRun& run) {
     if (!db) return 0;
-    SqlStatement insert(db, "INSERT INTO runs(player, started, level, difficulty, planned) VALUES(?1, ?2, ?3, ?4, ?5)");
+    // A player the parents' window removed meanwhile gets no run.
+    SqlStatement insert(db, "INSERT INTO runs(player, started, level, difficulty, planned)"
+                            " SELECT ?1, ?2, ?3, ?4, ?5 WHERE EXISTS (SELECT 1 FROM players WHERE id = ?1)");
     insert.bind_all(run.player, run.started, run.level, run.difficulty, run.planned);
-    return insert.run() ? last_row_id(db) : 0;
+    return insert.run() && rows_changed(db) == 1 ? last_row_id(db) : 0;
 }
 
 bool store_task(const StoredTask& task, const RunTotals& totals) {

@@ -15,6 +15,7 @@ struct Merge {
     int from_version;
     MergeCounts& counts;
     bool source_failed = false;       // a row of the source could not be read
+    bool source_foreign = false;      // or holds what the game never writes
     SqlStatement find_player{into, "SELECT id FROM players WHERE name = ?1"};
     SqlStatement add_player{into, "INSERT INTO players(name, created, avatar, picture, read_aloud, helps, sound)"
                                   " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"};
@@ -27,6 +28,11 @@ struct Merge {
 
 // The player's id in the journal merged into, made from the source's row when it is new.
 long long player_in_target(Merge& merge, SqlStatement& source) {
+    // A name the game would never have stored is no journal of the game's.
+    if (!valid_player_name(source.text(1).c_str())) {
+        merge.source_failed = merge.source_foreign = true;
+        return 0;
+    }
     merge.find_player.reset();
     merge.find_player.bind(1, source.text(1));
     if (merge.find_player.next_row()) {
@@ -122,14 +128,16 @@ bool merge_journal(const char* path, const char* from_path, MergeCounts& counts,
     }
     bool merged = true;
     bool source_failed = false;
+    bool source_foreign = false;
     {
         Merge merge{from, into, from_version, counts};
         if (from_version != 0) merged = merge_players(merge);
         source_failed = merge.source_failed;
+        source_foreign = merge.source_foreign;
     }
     if (!merged) {
         // A source that reads wrong halfway is damaged; otherwise the target could not be written.
-        if (source_failed) from_state = state_of_last_error(from);
+        if (source_failed) from_state = source_foreign ? StoreState::corrupt : state_of_last_error(from);
         const StoreState target = source_failed ? StoreState::open : state_of_last_error(into);
         state = target == StoreState::open && !source_failed ? StoreState::cannot_open : target;
     }

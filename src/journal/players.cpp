@@ -111,7 +111,8 @@ StoreState count_player_records(const char* path, long long player, int& runs, i
     int version = 0;
     Database* db = open_stored_journal(path, state, version);
     if (!db) return state;
-    SqlStatement count(db, "SELECT count(*), coalesce(sum(tasks), 0) FROM runs WHERE player = ?1");
+    SqlStatement count(db, "SELECT count(*), (SELECT count(*) FROM tasks WHERE run IN"
+                           " (SELECT id FROM runs WHERE player = ?1)) FROM runs WHERE player = ?1");
     count.bind(1, player);
     if (count.next_row()) {
         runs = static_cast<int>(count.integer(0));

@@ -7,7 +7,7 @@
 constexpr int journal_version = 2;
 // The parents' window waits this long for the game's write of a task, which takes a few
 // milliseconds; a lock held longer belongs to another program.
-constexpr int window_wait_ms = 5000;
+constexpr int window_wait_ms = 3000;
 
 // For writing, without a transaction open; the tables made or brought up to date. Null with the
 // state when it may not be written.

@@ -1,8 +1,12 @@
 // The spoken question: the printed text is cut into items (numbers, words, units, place
 // values, operators, question marks, marks, line breaks), the question marks are told apart
-// (a gap in a formula, a gap in a sequence, the missing sign, a plain question), and the items
-// are read out as German words with the pauses the layout shows.
+// (a gap in a formula, a gap in a sequence, the missing sign, a plain question), the question
+// is worded as a teacher asks it, and the items are read out as German words with the pauses
+// the layout shows.
 #include "media/spoken_german.h"
+
+#include "media/spoken_items.h"
+#include "media/spoken_words.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -11,49 +15,9 @@
 
 namespace {
 
-enum class Kind {
-    number,       // text: the digits; fraction: the digits after the point
-    word,         // text: the words to say
-    unit,         // text: the abbreviation as printed
-    place,        // text: the digits, fraction: the place letter(s)
-    op,           // text: + - * : =
-    query,        // text: the question marks as printed, before they are told apart
-    formula_gap,  // "wie viel"
-    placeholder,  // the question mark read as a thing: "Fragezeichen"
-    mark,         // text: , . ? ! : ; ( ) ...
-    line_break,
-};
-
-struct Item {
-    Kind kind;
-    std::string text;
-    std::string fraction = {};
-    bool opens_sentence = false;   // a line that starts with it starts a new sentence ("2. Reihe")
-};
-
-using Items = std::vector<Item>;
+using namespace spoken;
 
 // ---------------------------------------------------------------- tables
-
-struct Unit {
-    const char* printed;
-    const char* one;         // after exactly one, "pro" or "ein"
-    const char* many;
-    bool feminine;           // "eine Stunde"
-    bool only_after_value;   // a single letter is a unit only right after a number or a gap
-};
-
-constexpr Unit units[] = {
-    {"mm", "Millimeter", "Millimeter", false, false}, {"cm", "Zentimeter", "Zentimeter", false, false},
-    {"dm", "Dezimeter", "Dezimeter", false, false},   {"m", "Meter", "Meter", false, true},
-    {"km", "Kilometer", "Kilometer", false, false},   {"g", "Gramm", "Gramm", false, true},
-    {"kg", "Kilogramm", "Kilogramm", false, false},   {"t", "Tonne", "Tonnen", true, true},
-    {"ml", "Milliliter", "Milliliter", false, false}, {"l", "Liter", "Liter", false, true},
-    {"s", "Sekunde", "Sekunden", true, true},         {"sec", "Sekunde", "Sekunden", true, false},
-    {"min", "Minute", "Minuten", true, false},        {"h", "Stunde", "Stunden", true, true},
-    {"Euro", "Euro", "Euro", false, false},           {"EUR", "Euro", "Euro", false, false},
-    {"ct", "Cent", "Cent", false, false},
-};
 
 struct PlaceValue {
     const char* letters;
@@ -64,30 +28,6 @@ constexpr PlaceValue place_values[] = {
     {"HT", "Hunderttausender"}, {"ZT", "Zehntausender"}, {"T", "Tausender"},
     {"H", "Hunderter"},         {"Z", "Zehner"},         {"E", "Einer"},
 };
-
-// Words a speech voice would not say as a child hears them.
-struct SpokenSpelling {
-    const char* printed;
-    const char* spoken;
-};
-
-constexpr SpokenSpelling spellings[] = {{"Pkw", "Pe-Ka-We"}, {"Lkw", "El-Ka-We"}};
-
-// Plural nouns the catalogue prints after a count that may be one ("1 Tage"): said in the singular then.
-struct Singular {
-    const char* plural;
-    const char* one;
-    bool feminine;
-};
-
-constexpr Singular singulars[] = {
-    {"Tage", "Tag", false},         {"Jahre", "Jahr", false},       {"Monate", "Monat", false},
-    {"Wochen", "Woche", true},      {"Stunden", "Stunde", true},    {"Minuten", "Minute", true},
-    {"Sekunden", "Sekunde", true},
-};
-
-// After these words one is "einem" or "einer": "zu einem Euro".
-constexpr const char* dative_prepositions[] = {"zu", "mit", "von", "bei", "aus", "nach"};
 
 // German names of the letters, for abbreviations with a digit inside ("MP3").
 constexpr const char* letter_names[] = {"A",  "Be", "Ce", "De", "E",  "Ef",  "Ge", "Ha", "I",
@@ -103,11 +43,6 @@ constexpr const char* clause_openers[] = {"wenn"};
 // A sentence that starts so is a question.
 constexpr const char* question_words[] = {"Wie", "Welche", "Welcher", "Welches", "Was", "Wer", "Wo", "Wann"};
 
-const Unit* find_unit(const std::string& printed) {
-    for (const Unit& unit : units)
-        if (printed == unit.printed) return &unit;
-    return nullptr;
-}
 
 const char* place_name(const std::string& letters) {
     for (const PlaceValue& place : place_values)
@@ -115,11 +50,6 @@ const char* place_name(const std::string& letters) {
     return nullptr;
 }
 
-bool is_one_of(const std::string& word, const auto& table) {
-    for (const char* entry : table)
-        if (word == entry) return true;
-    return false;
-}
 
 // ---------------------------------------------------------------- characters
 
@@ -132,6 +62,11 @@ bool is_letter(char c) {
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string first_word(const std::string& words) { return words.substr(0, words.find(' ')); }
+
+std::string lower_first(std::string word) {
+    if (!word.empty() && is_upper(word[0])) word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    return word;
+}
 
 std::string capitalised(std::string words) {
     if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = static_cast<char>(words[0] - 'a' + 'A');
@@ -158,15 +93,10 @@ std::string whole_number_words(const std::string& digits) {
     return german_number(std::stoll(significant));
 }
 
-const Singular* find_singular(const std::string& plural) {
-    for (const Singular& singular : singulars)
-        if (plural == singular.plural) return &singular;
-    return nullptr;
-}
-
 // The form before a noun or a suffix: "ein Kilometer", "einmal", "hundertein Euro".
-std::string before_noun(std::string words, bool feminine_one, bool dative = false) {
-    if (words == "eins") return dative ? (feminine_one ? "einer" : "einem") : feminine_one ? "eine" : "ein";
+std::string before_noun(std::string words, Gender gender = Gender::neuter,
+                        GrammaticalCase grammatical_case = GrammaticalCase::nominative) {
+    if (words == "eins") return one_as_article(gender, grammatical_case);
     if (words.size() >= 4 && words.compare(words.size() - 4, 4, "eins") == 0) words.pop_back();
     return words;
 }
@@ -196,7 +126,8 @@ struct Cutter {
     }
 
     bool after_value() const {
-        return !items.empty() && (items.back().kind == Kind::number || items.back().kind == Kind::query);
+        return !items.empty() && (items.back().kind == Kind::number || items.back().kind == Kind::fraction ||
+                                  items.back().kind == Kind::query);
     }
 
     bool at_line_start() const { return items.empty() || items.back().kind == Kind::line_break; }
@@ -245,8 +176,7 @@ std::string spoken_word_part(const std::string& part) {
 
 // "Z-Stelle" → "Zehnerstelle"; a word with digits inside → its letters and number words.
 std::string spoken_word(const std::string& word) {
-    for (const SpokenSpelling& spelling : spellings)
-        if (word == spelling.printed) return spelling.spoken;
+    if (const std::string respelled = spelled_for_voice(word); respelled != word) return respelled;
     const size_t hyphen = word.find('-');
     if (hyphen != std::string::npos && word.substr(hyphen) == "-Stelle")
         if (const char* name = place_name(word.substr(0, hyphen))) return std::string(name) + "stelle";
@@ -265,7 +195,9 @@ void cut_word(Cutter& cut) {
     const std::string word = take_word(cut);
     const Unit* unit = find_unit(word);
     if (unit && (!unit->only_after_value || cut.after_value())) cut.items.push_back({Kind::unit, word});
-    else cut.items.push_back({Kind::word, spoken_word(word)});
+    else if (const Unit* named = find_unit_named(word); named && cut.after_value())
+        cut.items.push_back({Kind::unit, named->printed});
+    else cut.items.push_back({Kind::word, spoken_word(word), "", false, word});
 }
 
 // A decimal keeps its point whatever is written onto it: a unit ("6.5km"), else a word of its
@@ -282,6 +214,9 @@ void cut_decimal_and_unit(Cutter& cut, const Item& number) {
     if (cut.peek() == '-' && is_letter(cut.peek(1))) ++cut.at;
 }
 
+// Longer numerators or denominators name no part a child knows.
+constexpr size_t max_fraction_digits = 6;
+
 // A number and what is written onto it: a unit ("5kg"), a place value ("4T"), a suffix
 // ("7mal", "2fach", "1-stellige") or a compound ("100-Euro-Schein").
 void cut_number(Cutter& cut) {
@@ -296,6 +231,14 @@ void cut_number(Cutter& cut) {
     if (cut.peek() == '.' && is_digit(cut.peek(1))) {
         ++cut.at;
         number.fraction = cut.take_while(is_digit);
+    } else if (cut.peek() == '/' && is_digit(cut.peek(1)) && number.text.size() <= max_fraction_digits) {
+        const size_t slash = cut.at++;
+        const std::string denominator = cut.take_while(is_digit);
+        if (denominator.size() <= max_fraction_digits) {
+            cut.items.push_back({Kind::fraction, number.text, denominator});
+            return;
+        }
+        cut.at = slash;   // a number too long for a part of a whole: the slash is only a mark
     }
     if (!number.fraction.empty()) {
         cut_decimal_and_unit(cut, number);
@@ -305,8 +248,11 @@ void cut_number(Cutter& cut) {
         ++cut.at;
         const std::string rest = take_word(cut);
         // "100-Euro-Schein" is a noun, "Hundert-Euro-Schein"; "1-stellige" one word, "einstellige".
-        std::string words = before_noun(whole_number_words(number.text), false);
-        if (is_upper(rest[0])) words = capitalised(words) + "-";
+        std::string words = before_noun(whole_number_words(number.text));
+        // Before a vowel the voice hardens the g of "-zig": "Fünfzig Euro-Schein" keeps it soft.
+        const bool soft_g = words.size() >= 3 && words.compare(words.size() - 3, 3, "zig") == 0 &&
+                            std::string("AEIOUaeiou").find(rest[0]) != std::string::npos;
+        if (is_upper(rest[0])) words = capitalised(words) + (soft_g ? " " : "-");
         cut.items.push_back({Kind::word, words + spoken_word(rest)});
         return;
     }
@@ -327,7 +273,7 @@ void cut_number(Cutter& cut) {
     }
     cut.at = letters_start;
     const std::string rest = take_word(cut);
-    cut.items.push_back({Kind::word, before_noun(whole_number_words(number.text), false) + spoken_word(rest)});
+    cut.items.push_back({Kind::word, before_noun(whole_number_words(number.text)) + spoken_word(rest)});
 }
 
 void cut_sign(Cutter& cut, bool standing_alone) {
@@ -340,8 +286,11 @@ void cut_sign(Cutter& cut, bool standing_alone) {
     if (c == '.' && cut.peek() == '.' && cut.peek(1) == '.') {
         cut.at += 2;
         cut.items.push_back({Kind::mark, "..."});
-    } else if (c == '+' || c == '*' || c == '=' || c == '-' || (c == ':' && standing_alone && cut.after_value())) {
+    } else if (c == '+' || c == '*' || c == '=' || c == '-' || c == '<' || c == '>' ||
+               (c == ':' && standing_alone && cut.after_value())) {
         cut.items.push_back({Kind::op, std::string(1, c)});
+    } else if (c == '%') {
+        cut.items.push_back({Kind::unit, "%"});
     } else {
         cut.items.push_back({Kind::mark, std::string(1, c)});
     }
@@ -372,11 +321,9 @@ Items cut_into_items(const std::string& printed) {
 
 // ---------------------------------------------------------------- telling the question marks apart
 
-bool is_kind(const Items& items, size_t i, Kind kind) { return i < items.size() && items[i].kind == kind; }
-
 bool is_value(const Item& item) {
-    return item.kind == Kind::number || item.kind == Kind::place || item.kind == Kind::placeholder ||
-           item.kind == Kind::query;
+    return item.kind == Kind::number || item.kind == Kind::fraction || item.kind == Kind::place ||
+           item.kind == Kind::placeholder || item.kind == Kind::query;
 }
 
 // The stretch of one line around i, after a colon that opens it ("Zahlenreihe: ...").
@@ -473,8 +420,6 @@ void tell_queries(Items& items) {
         if (items[i].kind == Kind::query) tell_query(items, i);
 }
 
-bool is_money(const Item& item) { return item.kind == Kind::unit && find_unit(item.text)->one == std::string("Euro"); }
-
 // Values side by side without a word or a sign between are a list: a comma between them. A
 // number right after an amount of money is no cents: "25 Euro 5 Spielautos" pauses after "Euro".
 void separate_lists(Items& items) {
@@ -521,11 +466,19 @@ void pause(Speech& speech, const std::string& mark) {
     }
 }
 
+// Question words inside a sentence: "Der wievielte Teil ist ...".
+constexpr const char* inner_question_words[] = {"wievielte", "wievielten", "wievielter", "wievieltes"};
+
+bool sentence_holds_question_word(const Speech& speech) {
+    for (size_t k = speech.sentence_start; k < speech.pieces.size(); ++k)
+        if (is_one_of(speech.pieces[k], inner_question_words)) return true;
+    return speech.sentence_start < speech.pieces.size() &&
+           is_one_of(first_word(speech.pieces[speech.sentence_start]), question_words);
+}
+
 // The end of a sentence the layout shows without a mark: a question when it asks.
 void end_sentence(Speech& speech) {
-    const bool question = speech.asks || (speech.sentence_start < speech.pieces.size() &&
-                                          is_one_of(first_word(speech.pieces[speech.sentence_start]), question_words));
-    pause(speech, question ? "?" : ".");
+    pause(speech, speech.asks || sentence_holds_question_word(speech) ? "?" : ".");
 }
 
 const Item* neighbour(const Items& items, size_t i, int step) {
@@ -541,53 +494,123 @@ bool exactly_one(const Item* item) {
 std::string unit_words(const Items& items, size_t i) {
     const Unit& unit = *find_unit(items[i].text);
     const Item* before = neighbour(items, i, -1);
-    const bool one = exactly_one(before) ||
+    const bool one = exactly_one(before) || (before && before->kind == Kind::fraction) ||
                      (before && before->kind == Kind::word &&
                       is_one_of(before->text, std::initializer_list<const char*>{"ein", "eine", "pro", "je"}));
     return one ? unit.one : unit.many;
 }
 
-// A number with what follows it: "zwölf Uhr dreißig", "acht Euro fünfzig", "null Komma sieben fünf".
-// Returns how many items after i it used up.
-size_t say_number(Speech& speech, const Items& items, size_t i) {
+// The case the clause gives a count: a preposition right before it says, else the nearest verb
+// before it in the clause; without either the count is the subject.
+GrammaticalCase case_of_count(const Items& items, size_t i) {
+    GrammaticalCase asked = GrammaticalCase::nominative;
+    const Item* before = neighbour(items, i, -1);
+    if (before && before->kind == Kind::word && case_after_preposition(lower_first(before->text), asked)) return asked;
+    for (size_t k = i; k > 0; --k) {
+        const Item& earlier = items[k - 1];
+        if (earlier.kind != Kind::word && earlier.kind != Kind::number && earlier.kind != Kind::unit) break;
+        if (earlier.kind == Kind::word && case_after_verb(earlier.text, asked)) return asked;
+    }
+    return GrammaticalCase::nominative;
+}
+
+// Five or six digits are said with a pause after "tausend", so that the child hears where the
+// thousands end: "siebenhundertsiebenundsiebzigtausend, siebenhundertsiebenundsiebzig".
+std::string number_words(const std::string& digits) {
+    const std::string significant = without_leading_zeros(digits);
+    const size_t size = significant.size();
+    if (size < 5 || size > 6 || significant.compare(size - 3, 3, "000") == 0) return whole_number_words(digits);
+    return german_number(std::stoll(significant.substr(0, size - 3))) + "tausend, " +
+           whole_number_words(significant.substr(size - 3));
+}
+
+// Words that ask for a neighbour or a place of a long number: its digits are said one by one too.
+constexpr const char* digit_cues[] = {"Vorgänger", "Nachfolger"};
+
+bool names_its_digits(const Items& items, size_t i) {
+    if (items[i].text.size() < 5) return false;
+    size_t begin = i;
+    while (begin > 0 && items[begin - 1].kind != Kind::line_break) --begin;
+    for (size_t k = begin; k < items.size() && items[k].kind != Kind::line_break; ++k) {
+        const std::string& printed = items[k].printed;
+        if (is_one_of(printed, digit_cues)) return true;
+        if (printed.size() > 7 && printed.compare(printed.size() - 7, 7, "-Stelle") == 0) return true;
+    }
+    return false;
+}
+
+// "…, Ziffern: sieben, sieben, null, …", as printed, leading zeros and all.
+void say_digits(Speech& speech, const std::string& digits) {
+    pause(speech, ",");
+    say(speech, "Ziffern");
+    pause(speech, ":");
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0) pause(speech, ",");
+        say(speech, digit_names[digits[k] - '0']);
+    }
+}
+
+// A decimal: a time, an amount of money, else its digits after "Komma". Returns how many items
+// after i it used up.
+size_t say_decimal(Speech& speech, const Items& items, size_t i, const std::string& whole) {
     const Item& number = items[i];
     const Item* next = neighbour(items, i, 1);
     const size_t next_index = next ? static_cast<size_t>(next - items.data()) : items.size();
-    std::string whole = whole_number_words(number.text);
-    if (!number.fraction.empty()) {
-        const std::string minutes = number.fraction;
-        if (next && next->kind == Kind::word && next->text == "Uhr" && minutes.size() == 2) {
-            const std::string m = without_leading_zeros(minutes);
-            say(speech, before_noun(whole, false) + " Uhr" + (m == "0" ? "" : " " + whole_number_words(m)));
-            return next_index - i;
-        }
-        if (next && next->kind == Kind::unit && find_unit(next->text)->one == std::string("Euro") &&
-            minutes.size() == 2) {
-            const std::string cents = without_leading_zeros(minutes);
-            if (whole == "null") say(speech, whole_number_words(cents) + " Cent");
-            else say(speech, before_noun(whole, false) + " Euro" + (cents == "0" ? "" : " " + whole_number_words(cents)));
-            return next_index - i;
-        }
-        say(speech, whole + " Komma " + digit_by_digit(number.fraction));
-        return 0;
+    const std::string& minutes = number.fraction;
+    if (next && next->kind == Kind::word && next->text == "Uhr" && minutes.size() == 2) {
+        const std::string m = without_leading_zeros(minutes);
+        say(speech, before_noun(whole) + " Uhr" + (m == "0" ? "" : " " + whole_number_words(m)));
+        return next_index - i;
     }
+    if (next && is_money(*next) && minutes.size() == 2) {
+        const std::string cents = without_leading_zeros(minutes);
+        if (whole == "null") say(speech, whole_number_words(cents) + " Cent");
+        else say(speech, before_noun(whole, Gender::masculine, case_of_count(items, i)) + " Euro" +
+                         (cents == "0" ? "" : " " + whole_number_words(cents)));
+        return next_index - i;
+    }
+    say(speech, whole + " Komma " + digit_by_digit(number.fraction));
+    return 0;
+}
+
+// A number with what follows it: "zwölf Uhr dreißig", "acht Euro fünfzig", "null Komma sieben fünf",
+// "einen Euro", "ein Tag". Returns how many items after i it used up.
+size_t say_number(Speech& speech, const Items& items, size_t i) {
+    const Item& number = items[i];
+    const std::string whole = number_words(number.text);
+    if (!number.fraction.empty()) return say_decimal(speech, items, i, whole);
     // A word counts only on the same line; a unit may stand on the next ("zu 9\n Euro").
+    const Item* next = neighbour(items, i, 1);
     const bool unit_follows = next && next->kind == Kind::unit;
     const bool noun_follows = is_kind(items, i + 1, Kind::word) && is_upper(items[i + 1].text[0]);
     if (!unit_follows && !noun_follows) {
         say(speech, whole);
+        if (names_its_digits(items, i)) say_digits(speech, number.text);
         return 0;
     }
-    const Item* before = neighbour(items, i, -1);
-    const bool dative = before && before->kind == Kind::word && is_one_of(before->text, dative_prepositions);
-    const Singular* singular = noun_follows && whole == "eins" ? find_singular(items[i + 1].text) : nullptr;
-    if (singular) {
-        say(speech, before_noun(whole, singular->feminine, dative) + " " + singular->one);
+    const GrammaticalCase grammatical_case = case_of_count(items, i);
+    const CountedNoun* noun = noun_follows ? find_counted_noun(items[i + 1].printed) : nullptr;
+    if (noun && whole == "eins") {
+        say(speech, std::string(one_as_article(noun->gender, grammatical_case)) + " " + spelled_for_voice(noun->one));
         return 1;
     }
-    const bool feminine = unit_follows && find_unit(next->text)->feminine;
-    say(speech, before_noun(whole, feminine, dative));
+    const Gender gender = unit_follows ? find_unit(next->text)->gender : noun ? noun->gender : Gender::neuter;
+    say(speech, before_noun(whole, gender, grammatical_case));
     return 0;
+}
+
+// "ein halb", "drei Viertel"; one half of a measure is "ein halber Liter", "eine halbe Stunde".
+void say_fraction(Speech& speech, const Items& items, size_t i) {
+    const long long numerator = std::stoll(items[i].text);
+    const long long denominator = std::stoll(items[i].fraction);
+    const Item* next = neighbour(items, i, 1);
+    if (numerator == 1 && denominator == 2 && next && next->kind == Kind::unit) {
+        const Gender gender = find_unit(next->text)->gender;
+        const GrammaticalCase grammatical_case = case_of_count(items, i);
+        say(speech, std::string(one_as_article(gender, grammatical_case)) + " " + half_as_adjective(gender, grammatical_case));
+        return;
+    }
+    say(speech, fraction_words(numerator, denominator));
 }
 
 const char* op_words(const std::string& op) {
@@ -595,6 +618,8 @@ const char* op_words(const std::string& op) {
     if (op == "-") return "minus";
     if (op == "*") return "mal";
     if (op == ":") return "geteilt durch";
+    if (op == "<") return "kleiner als";
+    if (op == ">") return "größer als";
     return "ist gleich";
 }
 
@@ -625,10 +650,14 @@ size_t say_item(Speech& speech, const Items& items, size_t i) {
     const Item& item = items[i];
     switch (item.kind) {
         case Kind::number: return say_number(speech, items, i);
-        case Kind::word:
-        case Kind::placeholder: say(speech, item.text); break;
+        case Kind::fraction: say_fraction(speech, items, i); break;
+        case Kind::word: say(speech, item.text); break;
+        case Kind::placeholder:
+            say(speech, item.text);
+            speech.asks = true;
+            break;
         case Kind::unit: say(speech, unit_words(items, i)); break;
-        case Kind::place: say(speech, before_noun(whole_number_words(item.text), false) + " " + place_name(item.fraction)); break;
+        case Kind::place: say(speech, before_noun(whole_number_words(item.text)) + " " + place_name(item.fraction)); break;
         case Kind::op: say(speech, op_words(item.text)); break;
         case Kind::formula_gap:
             say(speech, item.text);
@@ -664,6 +693,7 @@ std::string joined(const Speech& speech) {
 std::string spoken_german(const std::string& printed) {
     Items items = cut_into_items(printed);
     tell_queries(items);
+    reword_as_a_teacher_asks(items);
     separate_lists(items);
     Speech speech;
     for (size_t i = 0; i < items.size(); ++i) i += say_item(speech, items, i);

@@ -1,6 +1,7 @@
 // The player's journal: the player's row at start, the run's row with its first judged task,
 // each task with the run's new totals in one transaction, and the run's end. The parents' window
-// may hold the journal for a moment: a task that finds it locked is written with the next one.
+// may hold the journal for a while: what finds it locked is written with the next task, or at
+// the game's end.
 #include "run/journal.h"
 
 #include <ctime>
@@ -16,17 +17,25 @@ namespace {
 // A change of the parents' window takes a few milliseconds; a task waits this long for it and
 // is otherwise written with the next one, so the game never stalls for long.
 constexpr int task_wait_ms = 250;
-// At a run's end whatever is left waits this long; a lock held longer is another program's.
-constexpr int run_end_wait_ms = 2000;
+// At the game's end whatever is left waits this long, as long as another journal merged in by
+// the parents' window may take; a lock held longer is another program's.
+constexpr int closing_wait_ms = 5000;
+
+// A run as the journal keeps it until it is written.
+struct RunRecord {
+    StoredRun run;                      // as it began
+    long long id = 0;                   // 0 until the run is stored
+    std::vector<StoredTask> unwritten;  // judged, not written yet
+    RunTotals totals;
+    bool written = true;                // its tasks and totals are all in the file
+};
 
 struct Journal {
     std::string player;                 // "" while none is named
     long long player_id = 0;            // 0 while the journal is off
     bool run_begun = false;             // a task of the run on screen was judged
-    StoredRun run;                      // the run as it began
-    long long run_id = 0;               // 0 until the run is stored
-    std::vector<StoredTask> unwritten;  // judged while the journal was locked
-    RunTotals totals;
+    RunRecord current;
+    std::vector<RunRecord> ended;       // runs over that met the journal locked, oldest first
     bool said_off = false;
 };
 Journal journal;
@@ -44,30 +53,41 @@ const char* off_reason(StoreState state) {
     return "es kann nicht angelegt oder geschrieben werden";
 }
 
-void forget_run() {
+void forget_runs() {
     journal.run_begun = false;
-    journal.run_id = 0;
-    journal.unwritten.clear();
+    journal.current = {};
+    journal.ended.clear();
 }
 
 void turn_off(const char* reason) {
     close_journal_store();
     journal.player_id = 0;
-    forget_run();
+    forget_runs();
     if (journal.said_off) return;
     journal.said_off = true;
     print_to("term", "\n Das Tagebuch ist aus: %s.", reason);
 }
 
-// Writes the run's unwritten tasks and its totals; a lock that outlasts the wait leaves them
+StoreState write_run(RunRecord& record, int wait_ms) {
+    if (record.written) return StoreState::open;
+    const StoreState state = store_judged_tasks(record.id, record.run, record.unwritten, record.totals, wait_ms);
+    if (state == StoreState::open) {
+        record.unwritten.clear();
+        record.written = true;
+    }
+    return state;
+}
+
+// Writes what is not written yet, the runs over first; a lock that outlasts the wait leaves it
 // for the next try unless this is the last one.
 void write_unwritten(int wait_ms, bool last_try) {
-    const StoreState state = store_judged_tasks(journal.run_id, journal.run, journal.unwritten, journal.totals, wait_ms);
-    if (state == StoreState::open) {
-        journal.unwritten.clear();
-    } else if (state != StoreState::locked || last_try) {
-        turn_off(off_reason(state));
+    StoreState state = StoreState::open;
+    while (state == StoreState::open && !journal.ended.empty()) {
+        state = write_run(journal.ended.front(), wait_ms);
+        if (state == StoreState::open) journal.ended.erase(journal.ended.begin());
     }
+    if (state == StoreState::open) state = write_run(journal.current, wait_ms);
+    if (state != StoreState::open && (state != StoreState::locked || last_try)) turn_off(off_reason(state));
 }
 
 }  // namespace
@@ -106,9 +126,10 @@ void open_journal() {
 }
 
 void close_journal() {
+    if (journal_kept()) write_unwritten(closing_wait_ms, true);
     close_journal_store();
     journal.player_id = 0;
-    forget_run();
+    forget_runs();
 }
 
 bool journal_kept() { return journal.player_id != 0; }
@@ -120,31 +141,29 @@ void journal_task_judged(const std::string& question, int right_before, int wron
     // An input that ended without a pick because the window closed judged nothing.
     if (!right && !wrong && !is_running()) return;
     const std::string now = journal_now();
+    RunRecord& record = journal.current;
     if (!journal.run_begun) {
-        forget_run();
         journal.run_begun = true;
-        journal.run = {journal.player_id, now, game.level, game.difficulty, game.task_count};
-        journal.totals = {};
+        record = {};
+        record.run = {journal.player_id, now, game.level, game.difficulty, game.task_count};
     }
-    RunTotals& totals = journal.totals;
+    RunTotals& totals = record.totals;
     ++totals.tasks;
     totals.right += right ? 1 : 0;
     totals.wrong += wrong ? 1 : 0;
     totals.skipped += right || wrong ? 0 : 1;
     // The grade the box shows for this task: the share of right answers, as show_task_status takes it.
     totals.grade = grade_shown(game.task_count < 1 ? 0.0 : static_cast<double>(game.right_count) / game.task_count);
-    journal.unwritten.push_back({0, now, game.level, game.difficulty, game.current_task, question,
-                                 right ? "richtig" : wrong ? "falsch" : "übersprungen",
-                                 clock_seconds() - game.task_start_time, right || wrong ? game.answer_given : ""});
+    record.unwritten.push_back({0, now, game.level, game.difficulty, game.current_task, question,
+                                right ? "richtig" : wrong ? "falsch" : "übersprungen",
+                                clock_seconds() - game.task_start_time, right || wrong ? game.answer_given : ""});
+    record.written = false;
     write_unwritten(task_wait_ms, false);
 }
 
 void journal_run_ends() {
-    if (!journal_kept() || !journal.run_begun) {
-        forget_run();
-        return;
-    }
-    RunTotals& totals = journal.totals;
+    if (!journal_kept() || !journal.run_begun) return;
+    RunTotals& totals = journal.current.totals;
     // A run played to its end counts as such, also when the window closes during its last cue.
     if (run_is_champion())
         totals.ended = "champion";
@@ -154,6 +173,10 @@ void journal_run_ends() {
         totals.ended = "game over";
     else
         totals.ended = "abgebrochen";
-    write_unwritten(run_end_wait_ms, true);
-    forget_run();
+    journal.current.written = false;
+    write_unwritten(task_wait_ms, false);
+    // Still locked: the run is written before the next one, or at the game's end.
+    if (journal_kept() && !journal.current.written) journal.ended.push_back(journal.current);
+    journal.run_begun = false;
+    journal.current = {};
 }

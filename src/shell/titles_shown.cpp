@@ -17,6 +17,7 @@ std::string level_tooltip_text;       // the tooltips' texts live until they are
 std::string stufe_tooltip_text;
 int hinted_level = 0;                 // the cell the last hint named; 0: none yet
 int hinted_difficulty = 0;
+std::string hinted_line;              // the last hint as the terminal shows it
 
 int shown_level() { return control_value("udStufe"); }
 int shown_difficulty() { return control_value("udSchwierigkeit"); }
@@ -52,24 +53,34 @@ void show_titles() {
     show_examples_with(example_for_editor);
 }
 
+// " Level 3, Stufe 2: … — wähle und drücke START!" for the cell the controls show, noted as hinted.
+std::string hint_line_for_controls() {
+    hinted_level = shown_level();
+    hinted_difficulty = shown_difficulty();
+    hinted_line = " Level " + std::to_string(hinted_level) + ", Stufe " + std::to_string(hinted_difficulty) + ": " +
+                  cell_title(hinted_level, hinted_difficulty) + " — wähle und drücke START!";
+    return hinted_line;
+}
+
 // In the line the terminal ends with when it holds only blanks (after a run, the line below
 // "neu starten ?"), so that the lines above it stay in view.
 void print_waiting_hint() {
     if (game.helps != 1) return;
-    hinted_level = shown_level();
-    hinted_difficulty = shown_difficulty();
-    const std::string hint = "Level " + std::to_string(hinted_level) + ", Stufe " +
-                             std::to_string(hinted_difficulty) + ": " +
-                             cell_title(hinted_level, hinted_difficulty) + " — wähle und drücke START!";
+    const std::string line = hint_line_for_controls();
     fresh_line("term");
-    print_to("term", " %s", hint.c_str());
-    read_question_aloud(hint.c_str());
+    print_to("term", "%s", line.c_str());
+    read_question_aloud(line.c_str() + 1);
 }
 
-// The terminal has no way to change a line it shows, so a hint for the new settings takes the
-// next line.
+// The hint still standing last is rewritten for the new settings, so the run's outcome above it
+// stays in view; once something else was printed, the new hint takes a line of its own.
 void keep_waiting_hint_current() {
     if (game.helps != 1) return;
     if (shown_level() == hinted_level && shown_difficulty() == hinted_difficulty) return;
-    print_waiting_hint();
+    const std::string was = hinted_line;
+    const std::string line = hint_line_for_controls();
+    if (replace_line_end("term", was.c_str(), line.c_str()))
+        read_question_aloud(line.c_str() + 1);
+    else
+        print_waiting_hint();
 }

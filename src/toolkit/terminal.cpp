@@ -136,6 +136,20 @@ void fresh_line(const char* name) {
     print_to(name, "\n");
 }
 
+bool replace_line_end(const char* name, const char* was, const char* text) {
+    QPlainTextEdit* terminal = terminal_widget(name);
+    const QString ending = QString::fromUtf8(was);
+    if (holding || !terminal || ending.isEmpty() || !terminal->document()->lastBlock().text().endsWith(ending))
+        return false;
+    QTextCursor end(terminal->document());
+    end.movePosition(QTextCursor::End);
+    end.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(ending.size()));
+    end.insertText(QString::fromUtf8(text));
+    show_end(terminal);
+    keep_transcript(std::string("\n") + text);
+    return true;
+}
+
 void hold_printing() {
     holding = true;
     held.clear();

@@ -42,6 +42,9 @@ bool event_is(int code, const char* name);
 void print_to(const char* name, const char* format, ...) PRINTF_LIKE(2, 3);
 // Starts a new line in the terminal unless its last line holds nothing but blanks.
 void fresh_line(const char* name);
+// The terminal's last line, when it ends with was, shows text in its place; false (and nothing
+// changed) when it ends otherwise. The transcript keeps the new text on a line of its own.
+bool replace_line_end(const char* name, const char* was, const char* text);
 // While printing is held, print_to keeps its text aside instead of putting it into a terminal
 // (or the transcript): a task made only to be looked at prints nothing. release_printing ends
 // the hold and gives what was printed meanwhile (valid until the next hold).

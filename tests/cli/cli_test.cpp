@@ -46,7 +46,7 @@ TEST_F(CommandLine, PreviewOfTheWorkedExample) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("\"question\":\"\\n\\n\\n 4   -   2  = ??    \""), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\"spoken\":\"Vier minus zwei ist gleich wie viel?\","), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"spoken\":\"Wie viel ist vier minus zwei?\","), std::string::npos) << run.out;
     for (const char* field : {"\"lsg\":2,", "\"lsg2\":-1000000,", "\"box_count\":6,",
                               "\"box_kind\":0,", "\"panel_layout\":0,", "\"decimals\":0,",
                               "\"seconds\":10}"})

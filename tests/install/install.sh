@@ -18,6 +18,7 @@ fail() { echo "install: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/zifflor" ] || fail "no program in bin/"
+[ -x "$prefix/bin/zifflor-eltern" ] || fail "no window for parents and teachers in bin/"
 [ -f "$prefix/lib/zifflor/libzifflor_sound.so" ] || fail "no sound output module in lib/zifflor/"
 for file in sound/soundparameter.txt sound/RIGHT/right-0.wav Bilder/videob_1.bmp avatar/logo_14.bmp \
             champion/videob_0.bmp; do

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "journal/store.h"
 #include "toolkit/testing.h"
@@ -109,6 +110,31 @@ TEST_F(JournalStoreTest, ATaskAndItsRunTotalsAreKeptTogetherOrNotAtAll) {
     EXPECT_EQ(records.tasks.size(), 1u);
     ASSERT_EQ(records.runs.size(), 1u);
     EXPECT_EQ(records.runs[0].totals.tasks, 1);
+}
+
+// The parents' window removes the child the game is playing: the game's next write fails
+// whole, leaving no task or run behind without its player.
+TEST_F(JournalStoreTest, APlayerRemovedWhileItPlaysGetsNothingMoreStored) {
+    ASSERT_EQ(open_journal_store(path.c_str()), StoreState::open);
+    const long long anna = store_player("Anna", "2026-03-01 10:00:00");
+    long long run = 0;
+    const StoredRun begun{anna, "2026-03-01 10:00:05", 1, 1, 12};
+    const std::vector<StoredTask> task = {task_of(0, "2026-03-01 10:00:09", 1101, "q", "richtig")};
+    ASSERT_EQ(store_judged_tasks(run, begun, task, {1, 1, 0, 0, "", ""}, 100), StoreState::open);
+    ASSERT_EQ(remove_player(path.c_str(), anna), StoreState::open);
+    EXPECT_NE(store_judged_tasks(run, begun, task, {2, 2, 0, 0, "", ""}, 100), StoreState::open);
+    long long next_run = 0;
+    EXPECT_NE(store_judged_tasks(next_run, begun, task, {1, 1, 0, 0, "", ""}, 100), StoreState::open);
+    EXPECT_EQ(next_run, 0);
+    close_journal_store();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT count(*) FROM runs) + (SELECT count(*) FROM tasks)", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 // Reading leaves a database as it was, even one it cannot read.

@@ -136,9 +136,16 @@ inline std::vector<std::string> numbers_of(const std::string& text) {
             std::string fraction = ".";
             while (i + 1 < words.size() && is_digit_word(words[i + 1])) fraction += digit_of_word(words[++i]);
             numbers.push_back(fraction);
-        } else if (const long long v = value_of_word(w); v >= 0) {
+        } else if (long long v = value_of_word(w); v >= 0) {
             // After "Uhr" or "Euro" a number is the minutes or the cents: "zwölf Uhr dreißig".
             const bool after_point = i > 0 && (words[i - 1] == "Uhr" || words[i - 1] == "Euro") && v < 100;
+            // "zwölftausend, fünfhundert": the pause after the thousands is inside one number.
+            if (w.size() > 7 && w.compare(w.size() - 7, 7, "tausend") == 0 && i + 2 < words.size() &&
+                words[i + 1] == ",")
+                if (const long long rest = value_of_word(words[i + 2]); rest > 0 && rest < 1000) {
+                    v += rest;
+                    i += 2;
+                }
             numbers.push_back(after_point ? (v < 10 ? ".0" : ".") + std::to_string(v) : std::to_string(v));
         }
     }

@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "media/catalogue_question.h"
 #include "media/read_back.h"
 #include "media/spoken_german.h"
-#include "run/run.h"
-#include "shell/shell.h"
-#include "state/game_state.h"
-#include "tasks/tasks.h"
-#include "toolkit/testing.h"
 
 namespace {
 
@@ -65,29 +61,29 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
         const char* spoken;
     } cases[] = {
         // whole numbers, leading zeros, formulas and their gaps
-        {"\n\n\n 3   +   2  = ??    ", "Drei plus zwei ist gleich wie viel?"},
-        {"\n\n\n  250000 : 2 = ??", "Zweihundertfünfzigtausend geteilt durch zwei ist gleich wie viel?"},
-        {"\n\n\n  880004 + 0791 = ??", "Achthundertachtzigtausendvier plus siebenhunderteinundneunzig ist gleich wie viel?"},
-        {"\n\n\n  1202 + 20000 + 213= ??", "Tausendzweihundertzwei plus zwanzigtausend plus zweihundertdreizehn ist gleich wie viel?"},
-        {"\n\n\n ?  -  9  = 16 ", "Wie viel minus neun ist gleich sechzehn?"},
-        {"\n\n\n ??   *   ??  = 63   ", "Wie viel mal wie viel ist gleich dreiundsechzig?"},
-        {"\n\n\n 12   :   ??  = 4 ", "Zwölf geteilt durch wie viel ist gleich vier?"},
-        {"\n\n\n Multipliziere 4 mit 9; Ergebnis = ?", "Multipliziere vier mit neun. Ergebnis ist gleich wie viel?"},
+        {"\n\n\n 3   +   2  = ??    ", "Wie viel ist drei plus zwei?"},
+        {"\n\n\n  250000 : 2 = ??", "Wie viel ist zweihundertfünfzigtausend geteilt durch zwei?"},
+        {"\n\n\n  880004 + 0791 = ??", "Wie viel ist achthundertachtzigtausend, vier plus siebenhunderteinundneunzig?"},
+        {"\n\n\n  1202 + 20000 + 213= ??", "Wie viel ist tausendzweihundertzwei plus zwanzigtausend plus zweihundertdreizehn?"},
+        {"\n\n\n ?  -  9  = 16 ", "Wie viel minus neun ist sechzehn?"},
+        {"\n\n\n ??   *   ??  = 63   ", "Wie viel mal wie viel ist dreiundsechzig?"},
+        {"\n\n\n 12   :   ??  = 4 ", "Zwölf geteilt durch wie viel ist vier?"},
+        {"\n\n\n Multipliziere 4 mit 9; Ergebnis = ?", "Multipliziere vier mit neun. Wie heißt das Ergebnis?"},
         {"\n\n\n 38 ist die Hälfte von ?? ", "Achtunddreißig ist die Hälfte von wie viel?"},
-        {"\n\n\n Teile 21 durch 7. Ergebnis = ?? ", "Teile einundzwanzig durch sieben. Ergebnis ist gleich wie viel?"},
+        {"\n\n\n Teile 21 durch 7. Ergebnis = ?? ", "Teile einundzwanzig durch sieben. Wie heißt das Ergebnis?"},
         // the missing sign
         {"\n\n\n 17   ?   7  = 24  ", "Siebzehn, Fragezeichen, sieben ist gleich vierundzwanzig. Welches Rechenzeichen fehlt?"},
         {"\n\n\n  104  ??  105  ",
          "Hundertvier, Fragezeichen, hundertfünf. Welches Zeichen passt: kleiner, gleich oder größer?"},
         // decimals, units, times, money
         {"\n\n\n  0.75kg + 250g = ?? kg  ",
-         "Null Komma sieben fünf Kilogramm plus zweihundertfünfzig Gramm ist gleich wie viel Kilogramm?"},
+         "Wie viel Kilogramm sind null Komma sieben fünf Kilogramm plus zweihundertfünfzig Gramm?"},
         {"\n\n\n  19.500km + 4500m = ?? m  ",
-         "Neunzehn Komma fünf null null Kilometer plus viertausendfünfhundert Meter ist gleich wie viel Meter?"},
-        {"\n\n\n   1km + 1000m = ?? km  ", "Ein Kilometer plus tausend Meter ist gleich wie viel Kilometer?"},
-        {"\n\n\n  8.5t + 4000kg = ?? t  ", "Acht Komma fünf Tonnen plus viertausend Kilogramm ist gleich wie viel Tonnen?"},
+         "Wie viel Meter sind neunzehn Komma fünf Kilometer plus viertausendfünfhundert Meter?"},
+        {"\n\n\n   1km + 1000m = ?? km  ", "Wie viel Kilometer sind ein Kilometer plus tausend Meter?"},
+        {"\n\n\n  8.5t + 4000kg = ?? t  ", "Wie viel Tonnen sind acht Komma fünf Tonnen plus viertausend Kilogramm?"},
         {"\n\n\n  2.0dm +   15mm = ?? cm  ",
-         "Zwei Komma null Dezimeter plus fünfzehn Millimeter ist gleich wie viel Zentimeter?"},
+         "Wie viel Zentimeter sind zwei Dezimeter plus fünfzehn Millimeter?"},
         {"\n\n\n Wie viele Minuten sind 1h 59 min ? ", "Wie viele Minuten sind eine Stunde neunundfünfzig Minuten?"},
         {"\n\n\n  Wie viel Sekunden sind 2 min und 15 sec ??  ",
          "Wie viel Sekunden sind zwei Minuten und fünfzehn Sekunden?"},
@@ -102,13 +98,13 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
          "wenn er zwei Kilogramm davon gekauft hat?"},
         {"\n\n\nSika hat in ihrem Gefäß 1.250 Liter Apfelsaft,\nNanina hat 1.750 Liter Mineralwasser und Rona\n"
          "1.500 Liter Johannisbeersaft.",
-         "Sika hat in ihrem Gefäß eins Komma zwei fünf null Liter Apfelsaft, Nanina hat eins Komma sieben fünf null "
-         "Liter Mineralwasser und Rona eins Komma fünf null null Liter Johannisbeersaft."},
+         "Sika hat in ihrem Gefäß eins Komma zwei fünf Liter Apfelsaft, Nanihna hat eins Komma sieben fünf "
+         "Liter Mineralwasser und Rona eins Komma fünf Liter Johannisbeersaft."},
         {"\n\n\n Wie viel mm ist er in Wirklichkeit groß?", "Wie viel Millimeter ist er in Wirklichkeit groß?"},
         {"\n\n\n Stefan hat sich für 25 Euro 5 Spielautos gekauft.",
-         "Stefan hat sich für fünfundzwanzig Euro, fünf Spielautos gekauft."},
+         "Steffann hat sich für fünfundzwanzig Euro, fünf Spielautos gekauft."},
         {"\n\n\n Lena hat 5 ml und 1 l und 1 t und 3 s und 20 ct.",
-         "Lena hat fünf Milliliter und ein Liter und eine Tonne und drei Sekunden und zwanzig Cent."},
+         "Lena hat fünf Milliliter und einen Liter und eine Tonne und drei Sekunden und zwanzig Cent."},
         {"\n\n\n  Wie viel Stunden sind 1 Tage ?? ", "Wie viel Stunden sind ein Tag?"},
         {"\n\n\n Er nimmt 6 kg Birnen zu 1 EUR pro kg, mit 1 h Pause.",
          "Er nimmt sechs Kilogramm Birnen zu einem Euro pro Kilogramm, mit einer Stunde Pause."},
@@ -119,22 +115,24 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
          "Welche Zahl ist das: drei Hunderttausender, ein Zehntausender, acht Tausender, zwei Hunderter, vier Zehner, "
          "acht Einer?"},
         {"\n\n\n  Welche Ziffer hat die Z-Stelle: 081463 ??",
-         "Welche Ziffer hat die Zehnerstelle: einundachtzigtausendvierhundertdreiundsechzig?"},
+         "Welche Ziffer hat die Zehnerstelle: einundachtzigtausend, vierhundertdreiundsechzig, "
+         "Ziffern: null, acht, eins, vier, sechs, drei?"},
         {"\n\n\n  Welche Ziffer hat die  HT-Stelle: 123456 ??",
-         "Welche Ziffer hat die Hunderttausenderstelle: hundertdreiundzwanzigtausendvierhundertsechsundfünfzig?"},
+         "Welche Ziffer hat die Hunderttausenderstelle: hundertdreiundzwanzigtausend, vierhundertsechsundfünfzig, "
+         "Ziffern: eins, zwei, drei, vier, fünf, sechs?"},
         // sequences
         {"\n\n\n Welche Zahl folgt als nächste ? \n Zahlenreihe: 1 , 3 , 5 , ? ",
-         "Welche Zahl folgt als nächste? Zahlenreihe: eins, drei, fünf, Fragezeichen."},
+         "Welche Zahl folgt als nächste? Zahlenreihe: eins, drei, fünf, Fragezeichen?"},
         {"\n\n\n Welche Zahl steht anstelle der  ?? \n Zahlenreihe: 7 , 12 , ?? , 22 , 27 ...  ",
          "Welche Zahl steht anstelle der Fragezeichen? Zahlenreihe: sieben, zwölf, Fragezeichen, zweiundzwanzig, "
-         "siebenundzwanzig, und so weiter."},
+         "siebenundzwanzig, und so weiter?"},
         {"\n\n\n Welche Zahl folgt in dieser Reihe ?:\n 19  23  29  31 ?",
-         "Welche Zahl folgt in dieser Reihe? Neunzehn, dreiundzwanzig, neunundzwanzig, einunddreißig, Fragezeichen."},
+         "Welche Zahl folgt in dieser Reihe? Neunzehn, dreiundzwanzig, neunundzwanzig, einunddreißig, Fragezeichen?"},
         {"\n\n\nWie viel Zahlen lassen sich aus den\nZiffern 4, 9, 5 bilden ?",
          "Wie viel Zahlen lassen sich aus den Ziffern vier, neun, fünf bilden?"},
         // words with digits, suffixes and compounds, other marks
         {"\n\n\n Er kauft sich davon ein T-Shirt zu 9\n Euro und einen MP3-Player zu 28 Euro .",
-         "Er kauft sich davon ein T-Shirt zu neun Euro und einen Em-Pe-drei-Player zu achtundzwanzig Euro."},
+         "Er kauft sich davon ein Tieschört zu neun Euro und einen Em-Pe-drei-Player zu achtundzwanzig Euro."},
         {"\n\n\n Die Mutter bezahlt mit einem 100-Euro-Schein", "Die Mutter bezahlt mit einem Hundert-Euro-Schein."},
         {"\n\n\n Der Vater ist 7mal älter als der Sohn. Eine Lupe vergrößert 1fach.",
          "Der Vater ist siebenmal älter als der Sohn. Eine Lupe vergrößert einfach."},
@@ -151,7 +149,8 @@ TEST(SpokenGerman, ReadsEachKindAsATeacherWould) {
          "Insgesamt bezahlt sie vierhundert Euro. Wie viel kostet ein Sessel?"},
         {"\n\n\n Wie viele Jungen stehen an der Haltestelle\n wenn 17 Mädchen gezählt werden ? ",
          "Wie viele Jungen stehen an der Haltestelle, wenn siebzehn Mädchen gezählt werden?"},
-        {"\n\n\n Gib den Vorgänger an von 100000", "Gib den Vorgänger an von hunderttausend."},
+        {"\n\n\n Gib den Vorgänger an von 100000",
+         "Gib den Vorgänger an von hunderttausend, Ziffern: eins, null, null, null, null, null."},
     };
     for (const auto& c : cases) EXPECT_EQ(spoken_german(c.printed), c.spoken) << c.printed;
 }
@@ -223,12 +222,47 @@ std::string first_abbreviation(const std::string& spoken) {
     return "";
 }
 
+// Numbers compared by value: the decimals ".500" and ".5" alike, ".000" none at all.
+std::vector<std::string> by_value(const std::vector<std::string>& numbers) {
+    std::vector<std::string> values;
+    for (std::string n : numbers) {
+        if (n[0] == '.') n.erase(n.find_last_not_of('0') + 1);
+        if (n != ".") values.push_back(n);
+    }
+    return values;
+}
+
+// ", Ziffern: sieben, null, …": the digits said one by one are a number the question prints,
+// leading zeros and all. Returns the spoken words without them.
+std::string without_the_digits_said(const std::string& printed, std::string spoken) {
+    const std::string cue = ", Ziffern: ";
+    const size_t at = spoken.find(cue);
+    if (at == std::string::npos) return spoken;
+    std::string digits;
+    size_t end = at + cue.size();
+    while (end < spoken.size()) {
+        const size_t word_end = spoken.find_first_of(",.?!", end);
+        digits += read_back::digit_of_word(spoken.substr(end, word_end - end));
+        end = word_end;
+        if (spoken[end] != ',') break;
+        end += 2;
+    }
+    const size_t found = printed.find(digits);
+    EXPECT_TRUE(found != std::string::npos && (found == 0 || !read_back::is_digit(printed[found - 1])) &&
+                !read_back::is_digit(printed[found + digits.size()]))
+        << "digits said: " << digits;
+    return spoken.erase(at, end - at);
+}
+
+int count_of(const std::string& text, const std::string& word) { return read_back::count_of_word(text, word); }
+
 // The spoken words hold the printed numbers, in order and of the same value, and name each
-// operator as often as the question prints it.
-void expect_the_same_content(const std::string& printed, const std::string& spoken) {
+// operator as often as the question prints it; "=" is said "ist" (or "sind", "heißt").
+void expect_the_same_content(const std::string& printed, const std::string& spoken_with_digits) {
     using namespace read_back;
-    const std::vector<std::string> numbers = numbers_of(printed);
-    const std::vector<std::string> said = numbers_of(spoken);
+    const std::string spoken = without_the_digits_said(printed, spoken_with_digits);
+    const std::vector<std::string> numbers = by_value(numbers_of(printed));
+    const std::vector<std::string> said = by_value(numbers_of(spoken));
     std::string listed;
     for (const std::string& n : said) listed += n + " ";
     EXPECT_EQ(numbers, said) << "read back: " << listed;
@@ -237,33 +271,46 @@ void expect_the_same_content(const std::string& printed, const std::string& spok
     EXPECT_EQ(count_of_word(spoken, "mal"), count_of_sign(printed, '*') + count_of_word(printed, "mal"));
     EXPECT_EQ(count_of_word(spoken, "geteilt"), count_of_sign(printed, ':'));
     int equals = 0;
-    for (size_t at = spoken.find("ist gleich"); at != std::string::npos; at = spoken.find("ist gleich", at + 1)) ++equals;
+    for (const char* verb : {"ist", "sind", "heißt"}) equals += count_of(spoken, verb) - count_of(printed, verb);
     EXPECT_EQ(equals, count_of_sign(printed, '='));
 }
 
-// The question a run prints for this task type, from this seed: the run's presets, the task's
-// own presets, then the type itself.
-std::string question_as_a_run_makes_it(int id, unsigned seed) {
-    testing_reset();
-    open_area_place(area_places[0]);
-    fill_task_tables();
-    fill_seconds_per_task();
-    game.task_count = 12;
-    game.level = id / 1000;
-    game.difficulty = id / 100 % 10;
-    begin_run();
-    seed_random_from(seed);
-    game.task_no = 1 + static_cast<int>(seed % 12);
-    begin_task();
-    start_task();
-    clear_transcript();
-    generate_task(id);
-    return transcript();
+bool opens_with_a_question_word(const std::string& sentence) {
+    for (const char* word : {"Wie ", "Welche ", "Welcher ", "Welches ", "Was ", "Wer ", "Wo ", "Wann "})
+        if (sentence.rfind(word, 0) == 0) return true;
+    return false;
+}
+
+// Every sentence that asks ends with a question mark, so that the voice rises; a question ends
+// so unless a hint in brackets follows it.
+void expect_questions_to_rise(const std::string& printed, const std::string& spoken) {
+    for (size_t start = 0; start < spoken.size();) {
+        const size_t end = spoken.find_first_of(".?!", start);
+        const std::string sentence = spoken.substr(start, end - start + 1);
+        const bool asks = opens_with_a_question_word(sentence) || sentence.find("wie viel") != std::string::npos ||
+                          sentence.find("wievielte") != std::string::npos;
+        if (asks) {
+            EXPECT_EQ(sentence.back(), '?') << sentence;
+        }
+        start = end + 2;
+    }
+    const size_t last = printed.find_last_not_of(" \n");
+    if (printed.find('?') != std::string::npos && printed[last] != ')') {
+        EXPECT_EQ(spoken.back(), '?');
+    }
+}
+
+// A measure is never said with the zeros that close its decimals: "Komma fünf null Kilometer".
+void expect_no_closing_zero_before_a_unit(const std::string& spoken) {
+    static const std::vector<std::string> units = {"Millimeter", "Zentimeter", "Dezimeter", "Meter", "Kilometer",
+                                                   "Gramm", "Kilogramm", "Tonne", "Tonnen", "Liter", "Milliliter"};
+    for (const std::string& unit : units)
+        EXPECT_EQ(spoken.find(" null " + unit), std::string::npos) << unit;
 }
 
 // Any text made of the catalogue's characters, however jumbled, comes out as words alone.
 TEST(SpokenGerman, AnyJumbleOfTheCataloguesCharactersBecomesWordsAlone) {
-    const std::string alphabet = "0123456789012345.,:;?!=+-*() \n  ?.abcTHZEkgmlstEURctMP";
+    const std::string alphabet = "0123456789012345.,:;?!=+-*()/<>% \n  ?.abcTHZEkgmlstEURctMP";
     std::mt19937 generator(20261219);
     for (int round = 0; round < 20000; ++round) {
         std::string printed;
@@ -283,7 +330,7 @@ TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
                 const int id = level * 1000 + difficulty * 100 + n;
                 if (!task_type_exists(id)) continue;
                 ++types;
-                for (unsigned seed = 1; seed <= 12; ++seed) {
+                for (unsigned seed = 1; seed <= 18; ++seed) {
                     const std::string printed = question_as_a_run_makes_it(id, seed * 7919 + id);
                     ASSERT_FALSE(printed.empty()) << id;
                     const std::string spoken = spoken_german(printed);
@@ -295,6 +342,8 @@ TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
                     const char last = spoken.back();
                     EXPECT_TRUE(last == '.' || last == '?' || last == '!');
                     expect_the_same_content(printed, spoken);
+                    expect_questions_to_rise(printed, spoken);
+                    expect_no_closing_zero_before_a_unit(spoken);
                 }
             }
     EXPECT_EQ(types, 353);

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "answers/answers.h"
 #include "journal/schema.h"
 #include "run/journal.h"
 #include "run/run.h"
@@ -71,6 +73,22 @@ protected:
         fs::remove_all(home, ignored);
     }
     fs::path file() const { return home / "zifflor" / "journal.sqlite"; }
+    // A new game without its journal, for the next case of a table, and the session it plays.
+    void start_afresh() {
+        testing_reset();
+        reset_game();
+        fs::remove_all(home / "zifflor");
+    }
+    PlayerSession fresh_session(int level, int difficulty, int runs, int task_count, const std::vector<Answer>& answers) {
+        start_afresh();
+        PlayerSession session;
+        session.level = level;
+        session.difficulty = difficulty;
+        session.runs = runs;
+        session.task_count = task_count;
+        session.answers = answers;
+        return session;
+    }
 
     // Plays the session for the player, noting each task and the answer given to it.
     std::vector<Played> play(const char* player, PlayerSession& session) {
@@ -119,6 +137,13 @@ protected:
                                                  sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
                                                  sqlite3_column_int(row, 4), text(row, 5), text(row, 6)};
                                });
+    }
+
+    // Each task's answer given; none where the column holds NULL.
+    std::vector<std::optional<std::string>> answers() {
+        return rows_of<std::optional<std::string>>("SELECT answer FROM tasks ORDER BY id", [](sqlite3_stmt* row) {
+            return sqlite3_column_type(row, 0) == SQLITE_NULL ? std::optional<std::string>() : text(row, 0);
+        });
     }
 
     std::vector<std::string> players() {
@@ -290,6 +315,158 @@ TEST_F(JournalTest, WithoutAPlayerNothingIsStored) {
     EXPECT_EQ(count_of(transcript(), "Hallo"), 0);
 }
 
+// ---------------------------------------------------------------- the answer given
+
+// What the panel of a task offered, read from the game's own boxes before the pick: each box's
+// text and the solution's.
+struct Offered {
+    std::vector<std::string> boxes;
+    std::string solution;
+};
+
+std::string decimal_shown(double value) {
+    char text[64];
+    decimal_box_text(value, text, sizeof text);
+    std::string shown = text;
+    return shown.substr(shown.find_first_not_of(' '));
+}
+
+Offered offered_now() {
+    const int t = game.task_no;
+    Offered offered;
+    if (game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
+        game.panel_layout == panel::angles_lines) {
+        for (int j = 1; j <= 6; ++j) offered.boxes.push_back(figure_name_in_box(j));
+        offered.solution = figure_name_in_box(game.lsg[t]);
+    } else if (game.panel_layout != panel::numbers) {
+        for (int j = 1; sign_in_box(game.panel_layout, j); ++j) offered.boxes.push_back(sign_in_box(game.panel_layout, j));
+        offered.solution = sign_in_box(game.panel_layout, game.lsg[t]);
+    } else if (game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole) {
+        for (int j = 1; j <= boxes_in_use(); ++j) offered.boxes.push_back(decimal_shown(game.candidates_real[t][j]));
+        offered.solution = decimal_shown(game.lsg_real[t]);
+    } else if (game.box_kind == boxes::two_rows) {
+        for (int j = 1; j <= boxes_in_use(); ++j)
+            for (int k = 1; k <= boxes_in_use(); ++k)
+                offered.boxes.push_back(std::to_string(game.candidates[t][j]) + " ; " +
+                                        std::to_string(game.candidates2[t][k]));
+        offered.solution = std::to_string(game.lsg[t]) + " ; " + std::to_string(game.lsg2[t]);
+    } else {
+        for (int j = 1; j <= boxes_in_use(); ++j) offered.boxes.push_back(std::to_string(game.candidates[t][j]));
+        offered.solution = std::to_string(game.lsg[t]);
+    }
+    return offered;
+}
+
+// A right pick stores the solution's box, a wrong one another box the panel showed, a skip none:
+// numbers, signs, decimals, both values of a pair, and the figure's name.
+TEST_F(JournalTest, EachJudgedTaskStoresTheAnswerAsItsBoxShowedIt) {
+    struct Cell {
+        int level, difficulty;
+        const char* what;
+    };
+    const Cell cells[] = {{1, 1, "numbers"}, {7, 1, "signs"}, {7, 2, "two values"}, {9, 1, "decimals"},
+                          {11, 1, "figures"}, {11, 3, "angles and lines"}};
+    const std::vector<Answer> given = {Answer::wrong, Answer::right, Answer::escape, Answer::wrong, Answer::right};
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        PlayerSession session = fresh_session(cell.level, cell.difficulty, 1, static_cast<int>(given.size()), given);
+        session.second_row_first = true;
+        std::vector<Offered> offered;
+        session.before_pick = [&] {
+            if (is_running() && game.picks == 0 && offered.size() < static_cast<size_t>(game.task_no))
+                offered.push_back(offered_now());
+        };
+        if (cell.level == 7 && cell.difficulty == 2) {
+            // Each task takes two picks: the answers go to the tasks, one answer for both.
+            session.answers = {Answer::wrong, Answer::wrong, Answer::right, Answer::right, Answer::escape,
+                               Answer::wrong, Answer::wrong, Answer::right, Answer::right};
+        }
+        play("Anna", session);
+        const std::vector<std::optional<std::string>> stored = answers();
+        ASSERT_EQ(stored.size(), given.size());
+        ASSERT_EQ(offered.size(), given.size());
+        for (size_t i = 0; i < given.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Offered& panel = offered[i];
+            if (given[i] == Answer::escape) {
+                EXPECT_FALSE(stored[i].has_value()) << *stored[i];
+                continue;
+            }
+            ASSERT_TRUE(stored[i].has_value());
+            if (given[i] == Answer::right) {
+                EXPECT_EQ(*stored[i], panel.solution);
+            } else {
+                EXPECT_NE(*stored[i], panel.solution);
+                EXPECT_NE(std::find(panel.boxes.begin(), panel.boxes.end(), *stored[i]), panel.boxes.end())
+                    << *stored[i] << " is the text of a box shown";
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- two programs at once
+
+// Another program holds the journal from one pick on: over two tasks, over a run's end, or past
+// the game's end. What found it held is written with the next task, in order and nothing lost,
+// without a word; only a lock that outlasts the game turns the journal off, said once.
+TEST_F(JournalTest, WhatFindsTheJournalLockedIsWrittenLaterOrTheGameSaysSo) {
+    struct LockCase {
+        const char* what;
+        int runs, task_count;
+        std::vector<Answer> answers;
+        int held_from, released_at;       // picks answered; 0: never released
+        size_t rows_kept;
+        int said_off;
+    };
+    const LockCase cases[] = {
+        {"over two tasks", 1, 5, {Answer::right, Answer::wrong, Answer::right, Answer::escape, Answer::right}, 1, 3, 5, 0},
+        {"over a run's end", 2, 3, {Answer::right, Answer::wrong, Answer::right, Answer::right, Answer::escape}, 1, 4, 6, 0},
+        {"past the game's end", 1, 3, {}, 1, 0, 1, 1},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerSession session = fresh_session(1, 1, c.runs, c.task_count, c.answers);
+        sqlite3* other = nullptr;
+        session.before_pick = [&] {
+            if (session.picks == c.held_from && !other) {
+                ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            if (session.picks == c.released_at && other) {
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                other = nullptr;
+            }
+        };
+        const std::vector<Played> played = play("Anna", session);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(played.size(), static_cast<size_t>(c.runs * c.task_count)) << "every run was played";
+        EXPECT_EQ(count_of(transcript(), "Das Tagebuch ist aus: ein anderes Programm benutzt es gerade."), c.said_off)
+            << transcript();
+        const std::vector<TaskRow> rows = tasks();
+        ASSERT_EQ(rows.size(), c.rows_kept);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].task_id, played[i].task_id);
+            EXPECT_EQ(rows[i].result, result_of(played[i].answer));
+        }
+        if (c.said_off) continue;
+        const std::vector<RunRow> run_rows = runs();
+        ASSERT_EQ(run_rows.size(), static_cast<size_t>(c.runs));
+        for (int r = 0; r < c.runs; ++r) {
+            int wrong = 0, skipped = 0;
+            for (int k = r * c.task_count; k < (r + 1) * c.task_count; ++k) {
+                wrong += played[static_cast<size_t>(k)].answer == Answer::wrong;
+                skipped += played[static_cast<size_t>(k)].answer == Answer::escape;
+            }
+            EXPECT_EQ(run_rows[r].tasks, c.task_count);
+            EXPECT_EQ(run_rows[r].wrong, wrong);
+            EXPECT_EQ(run_rows[r].skipped, skipped);
+            EXPECT_EQ(run_rows[r].ended, "geschafft");
+        }
+    }
+}
+
 // ---------------------------------------------------------------- what is left alone
 
 // Each kind of database the game must not write; the game plays its run all the same.
@@ -349,9 +526,7 @@ const Untouchable untouchables[] = {
 TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
     for (const Untouchable& kind : untouchables) {
         SCOPED_TRACE(kind.name);
-        testing_reset();
-        reset_game();
-        fs::remove_all(home / "zifflor");
+        start_afresh();
         kind.make(file());
         const std::string before = read_bytes(file());
         PlayerSession session;

@@ -103,6 +103,19 @@ TEST_F(TitlesShown, AfterARunTheHintTakesTheLastLineAndTheOutcomeStaysInView) {
                                                    "  " + waiting_hint(3, 2)}));
 }
 
+// Level turned after the run: the hint below "neu starten ?" is rewritten in its place.
+TEST_F(TitlesShown, AfterARunATurnRewritesTheHintBelowNeuStarten) {
+    game.helps = 1;
+    PlayerSession session = quiet_session(3, 2, 6);
+    session.after_run = turn("udStufe", 4);
+    play_session(session);
+    const std::vector<std::string> lines = lines_of(terminal_text("term"));
+    ASSERT_GE(lines.size(), 4u);
+    const std::vector<std::string> last_four(lines.end() - 4, lines.end());
+    EXPECT_EQ(last_four, (std::vector<std::string>{" Note: 1 SUPER ! ", "", " neu starten ? ",
+                                                   "  " + waiting_hint(4, 2)}));
+}
+
 TEST_F(TitlesShown, AfterAGameOverTheHintFollowsNeuStartenOnItsLine) {
     game.helps = 1;
     PlayerSession session = quiet_session(7, 2, 6, Answer::wrong);
@@ -190,7 +203,11 @@ TEST_F(TitlesShown, TheHintFollowsLevelAndStufeAsTheyTurn) {
         game.helps = helps;
         std::string at_start;
         std::vector<std::string> last_lines;
-        auto look = [&] { last_lines.push_back(last_line(terminal_text("term"))); };
+        std::vector<size_t> line_counts;
+        auto look = [&] {
+            last_lines.push_back(last_line(terminal_text("term")));
+            line_counts.push_back(lines_of(terminal_text("term")).size());
+        };
         play_steps({[&] { at_start = transcript(); turn("udStufe", 2)(); },
                   [&] { look(); turn("udSchwierigkeit", 3)(); },
                   [&] { look(); turn("udAnzahlAufgaben", 5)(); },
@@ -202,6 +219,8 @@ TEST_F(TitlesShown, TheHintFollowsLevelAndStufeAsTheyTurn) {
             EXPECT_EQ(last_lines, (std::vector<std::string>{waiting_hint(2, 1), waiting_hint(2, 3),
                                                            waiting_hint(2, 3), waiting_hint(2, 3),
                                                            waiting_hint(11, 3), waiting_hint(11, 3)}));
+            // Each new hint rewrites the one standing last, so what stood above it stays in view.
+            EXPECT_EQ(line_counts, std::vector<size_t>(last_lines.size(), line_counts.front()));
             EXPECT_EQ(transcript(), at_start + "\n" + waiting_hint(2, 1) + "\n" + waiting_hint(2, 3) + "\n" +
                                         waiting_hint(11, 3));
         } else {
@@ -235,6 +254,7 @@ TEST_F(TitlesShown, WithVorlesenTheHintIsSpoken) {
                                                    spoken_german(waiting_hint(6, 1))};
         EXPECT_EQ(hints_spoken, c.spoken ? expected : std::vector<std::string>{});
     }
+    // The words are not the printed text: the numbers are spoken as words.
     EXPECT_EQ(spoken_german(waiting_hint(6, 1)).find('6'), std::string::npos);
 }
 

@@ -29,14 +29,15 @@ struct KnownTask {
     const char* question;             // as the game printed it
     const char* question_in_csv;      // its lines as the CSV holds them
     const char* result;
+    const char* answer = "";          // the box the child took; none for a skipped task
 };
 
 // Anna: 25 tasks in three runs on three days, 18 right, 6 wrong, 1 skipped; Ben: one task.
 const KnownTask known_tasks[] = {
     {0, "2026-03-02 16:00:10", 2101, "\n\n 3 + 4 = ??", "3 + 4 = ??", "richtig"},
-    {0, "2026-03-02 16:00:20", 2101, "\n\n 5 + 2 = ??", "5 + 2 = ??", "falsch"},
+    {0, "2026-03-02 16:00:20", 2101, "\n\n 5 + 2 = ??", "5 + 2 = ??", "falsch", "8"},
     {0, "2026-03-02 16:00:30", 2102, "\n\n 6 + 1 = ??", "6 + 1 = ??", "richtig"},
-    {0, "2026-03-02 16:00:40", 2101, "\n\n Beispiel-2101  7 + 1 = ??", "Beispiel-2101 7 + 1 = ??", "falsch"},
+    {0, "2026-03-02 16:00:40", 2101, "\n\n Beispiel-2101  7 + 1 = ??", "Beispiel-2101 7 + 1 = ??", "falsch", "9"},
     {0, "2026-03-02 16:00:50", 2102, "\n\n 2 + 2 = ??", "2 + 2 = ??", "richtig"},
     {0, "2026-03-02 16:01:00", 2102, "\n\n 2 + 3 = ??", "2 + 3 = ??", "richtig"},
     {0, "2026-03-02 16:01:10", 2102, "\n\n 2 + 4 = ??", "2 + 4 = ??", "richtig"},
@@ -95,12 +96,14 @@ protected:
             run.wrong += std::string(known.result) == "falsch";
             run.skipped += std::string(known.result) == "übersprungen";
             const StoredTask task{ids[known.run], known.played, known.task_id / 1000, known.task_id / 100 % 10,
-                                  known.task_id, known.question, known.result, 5, ""};
+                                  known.task_id, known.question, known.result, 5, known.answer};
             ASSERT_TRUE(store_task(task, run));
         }
         totals[0].ended = "geschafft";
         totals[1].ended = "game over";
         totals[2].ended = "geschafft";
+        totals[0].grade = "2";
+        totals[2].grade = "1";        // stored, but a run of five tasks shows no grade
         for (int i = 0; i < 3; ++i) store_run_totals(ids[i], totals[i]);
         close_journal_store();
     }
@@ -142,18 +145,24 @@ TEST_F(Report, TheCsvHoldsEveryJudgedTaskOfThePlayerFieldForField) {
     const Outcome run = report("--spieler Anna --csv '" + csv + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("25 Aufgaben"), std::string::npos) << run.out;
-    const auto rows = read_csv(read_whole(csv));
+    const std::string text = read_whole(csv);
+    const std::string byte_order_mark = "\xEF\xBB\xBF";
+    ASSERT_EQ(text.rfind(byte_order_mark, 0), 0u) << "a spreadsheet reads the file as UTF-8";
+    const auto rows = read_csv(text.substr(byte_order_mark.size()));
     ASSERT_EQ(rows.size(), 26u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Zeit", "Durchgang", "Level", "Stufe", "Aufgabe", "Titel", "Frage",
-                                                 "Ergebnis", "Sekunden"}));
+                                                 "Ergebnis", "Antwort", "Sekunden"}));
     for (size_t i = 1; i < rows.size(); ++i) {
         const KnownTask& known = known_tasks[i - 1];
         SCOPED_TRACE(known.played);
-        EXPECT_EQ(rows[i], (std::vector<std::string>{known.played, std::to_string(known.run + 1),
+        const std::string played = known.played;   // "2026-03-02 16:00:10" read as "02.03.2026 16:00:10"
+        const std::string german = played.substr(8, 2) + "." + played.substr(5, 2) + "." + played.substr(0, 4) +
+                                   played.substr(10);
+        EXPECT_EQ(rows[i], (std::vector<std::string>{german, std::to_string(known.run + 1),
                                                      std::to_string(known.task_id / 1000),
                                                      std::to_string(known.task_id / 100 % 10),
                                                      std::to_string(known.task_id), task_type_title(known.task_id),
-                                                     known.question_in_csv, known.result, "5"}));
+                                                     known.question_in_csv, known.result, known.answer, "5"}));
     }
 }
 
@@ -181,17 +190,21 @@ TEST_F(Report, ThePdfHoldsTheFiguresOfTheJournal) {
     EXPECT_LT(second_type, third_type);
     EXPECT_NE(report_text.find("z. B.: Beispiel-3201 50 - 17 = ??"), std::string::npos);
     EXPECT_NE(report_text.find("z. B.: Beispiel-2101 7 + 1 = ??"), std::string::npos);
+    EXPECT_NE(report_text.find("Antworten des Kindes: Beispiel-2101 7 + 1 = 9 · 5 + 2 = 8"), std::string::npos)
+        << report_text;
     EXPECT_NE(report_text.find("z. B.: Beispiel-3202 ?? + 8 = 20"), std::string::npos);
     EXPECT_EQ(report_text.find("Bens Aufgabe"), std::string::npos) << "another player's tasks stay out";
     // Levels and Stufen: 15 tasks of 2/1 (13 right), 10 of 3/2 (5 right, 4 wrong, 1 skipped).
     EXPECT_NE(report_text.find(std::string("2 1 ") + cell_title(2, 1) + " 15 13 2 0 87 %"), std::string::npos);
     EXPECT_NE(report_text.find(std::string("3 2 ") + cell_title(3, 2) + " 10 5 4 1 50 %"), std::string::npos);
     // The days and the runs.
-    EXPECT_NE(report_text.find("2026-03-02 1 10 8 2 0 80 %"), std::string::npos);
-    EXPECT_NE(report_text.find("2026-03-03 1 10 5 4 1 50 %"), std::string::npos);
-    EXPECT_NE(report_text.find("2026-03-05 1 5 5 0 0 100 %"), std::string::npos);
-    EXPECT_NE(report_text.find("2026-03-03 17:00 3 2 10 von 10 5 4"), std::string::npos);
-    EXPECT_NE(report_text.find("game over"), std::string::npos);
+    EXPECT_NE(report_text.find("02.03.2026 1 10 8 2 0 80 %"), std::string::npos);
+    EXPECT_NE(report_text.find("03.03.2026 1 10 5 4 1 50 %"), std::string::npos);
+    EXPECT_NE(report_text.find("05.03.2026 1 5 5 0 0 100 %"), std::string::npos);
+    // Ten tasks earn a grade; a run of five shows none.
+    EXPECT_NE(report_text.find("02.03.2026 16:00 2 1 10 von 10 8 2 2 geschafft"), std::string::npos) << report_text;
+    EXPECT_NE(report_text.find("03.03.2026 17:00 3 2 10 von 10 5 4 – zu viele Fehler"), std::string::npos);
+    EXPECT_NE(report_text.find("05.03.2026 15:00 2 1 5 von 5 5 0 – fehlerfrei"), std::string::npos);
     // The practice sheet of the three types, with its key as the last page.
     const std::string sheet = tidy(pages[pages.size() - 2]);
     EXPECT_NE(sheet.find("Übungsblatt für Anna"), std::string::npos) << sheet;
@@ -200,7 +213,7 @@ TEST_F(Report, ThePdfHoldsTheFiguresOfTheJournal) {
     EXPECT_EQ(sheet.find("4."), std::string::npos);
     const std::string key = tidy(pages.back());
     EXPECT_EQ(key.rfind("Lösungen", 0), 0u) << key;
-    EXPECT_EQ(count_of(key, "LSG"), 3) << key;
+    EXPECT_EQ(count_of(key, "Lösung:"), 3) << key;
     EXPECT_NE(run.out.find("Übungsblatt mit 3 Aufgaben"), std::string::npos) << run.out;
 }
 

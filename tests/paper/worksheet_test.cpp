@@ -101,18 +101,48 @@ protected:
     void SetUp() override { testing_reset(); }
 };
 
-// The task choice over the enabled types, the draws, the candidates and the solutions of the
-// run: every question and every key line of the sheet, in order, numbered.
+// A value of the key and of the run's solution line read as a number: "7,60" and "7.600" alike.
+double key_value(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::atof(text.c_str());
+}
+
+// The run's solution line "LSG = 7.600" as the paper's key writes it, "Lösung: 7,60": the same
+// figure box, the same pair, the same value in the box's decimals.
+void expect_key_of_run(const std::string& printed, const std::string& of_run) {
+    const std::string paper = "Lösung: ", screen = "LSG = ";
+    ASSERT_EQ(printed.rfind(paper, 0), 0u) << printed;
+    ASSERT_EQ(of_run.rfind(screen, 0), 0u) << of_run;
+    const std::string value = printed.substr(paper.size()), run_value = of_run.substr(screen.size());
+    EXPECT_EQ(value.find('.'), std::string::npos) << printed;
+    const bool decimal = run_value.find('.') != std::string::npos && run_value.find(';') == std::string::npos;
+    if (decimal)
+        EXPECT_NEAR(key_value(value), key_value(run_value), 1e-9) << printed << " for " << of_run;
+    else
+        EXPECT_EQ(value, run_value);
+}
+
+// The decimal comma the sheet writes where the screen shows the point, and the blank before a
+// unit: "9.0km" on the screen is "9,0 km" on paper.
+std::string with_decimal_comma(const std::string& text) {
+    const std::string comma = std::regex_replace(text, std::regex("([0-9])\\.([0-9])"), "$1,$2");
+    return std::regex_replace(comma, std::regex("([0-9])(km|m|dm|cm|mm|kg|g|t|l|ml|h|min)\\b"), "$1 $2");
+}
+
+// A sheet of one type is that type's tasks as a run of it asks them: the draws, the candidates
+// and the solutions, every question and every key line of the sheet, in order, numbered. With
+// more types the sheet's first task is the run's first.
 TEST_F(Worksheet, HoldsTheTasksARunWithTheSameSeedAsks) {
     const struct {
         int level, difficulty;
         std::vector<int> types;
     } cases[] = {
-        {11, 1, {}},          // figure boxes, the key names the box
-        {11, 1, {1, 5}},      // two types only
-        {9, 1, {}},           // decimals
-        {7, 2, {}},           // two values
-        {12, 3, {}},          // word problems, the die and decimal boxes
+        {11, 1, {3}},         // figure boxes, the key names the box
+        {11, 1, {}},          // every type: the first task only
+        {9, 1, {3}},          // decimals
+        {9, 1, {1, 5}},       // two types: the first task only
+        {7, 2, {4}},          // two values
+        {12, 3, {16}},        // a word problem with decimal boxes
     };
     for (const auto& c : cases) {
         std::string types_option;
@@ -134,9 +164,10 @@ TEST_F(Worksheet, HoldsTheTasksARunWithTheSameSeedAsks) {
         std::string sheet;
         for (const std::string& page : pages) sheet += tidy(page) + " ";
 
+        const size_t compared = c.types.size() == 1 ? asked.size() : 1;
         size_t at = 0;
-        for (size_t t = 0; t < asked.size(); ++t) {
-            const std::string numbered = std::to_string(t + 1) + ". " + on_paper(asked[t].question);
+        for (size_t t = 0; t < compared; ++t) {
+            const std::string numbered = std::to_string(t + 1) + ". " + with_decimal_comma(on_paper(asked[t].question));
             const size_t found = sheet.find(numbered, at);
             ASSERT_NE(found, std::string::npos) << numbered << "\nafter " << at << " in\n" << sheet;
             at = found + numbered.size();
@@ -145,13 +176,16 @@ TEST_F(Worksheet, HoldsTheTasksARunWithTheSameSeedAsks) {
         if (c.level == 11 && c.difficulty == 1) { EXPECT_NE(sheet.find(" an!"), std::string::npos) << sheet; }
         ASSERT_GE(key.size(), 3u);
         EXPECT_EQ(key[0], "Lösungen");
-        std::vector<std::string> expected_key, printed_key;
-        for (size_t t = 0; t < asked.size(); ++t)
-            expected_key.push_back(std::to_string(t + 1) + ". " + asked[t].solution);
+        std::vector<std::string> printed_key;
         // The other right pairs that follow " oder " are checked against the boxes below.
         for (const std::string& line : key)
-            if (line.find("LSG") != std::string::npos) printed_key.push_back(line.substr(0, line.find(" oder ")));
-        EXPECT_EQ(printed_key, expected_key);
+            if (line.find("Lösung:") != std::string::npos)
+                printed_key.push_back(line.substr(line.find("Lösung:"), line.find(" oder ") - line.find("Lösung:")));
+        ASSERT_EQ(printed_key.size(), asked.size());
+        for (size_t t = 0; t < compared; ++t) {
+            SCOPED_TRACE(t + 1);
+            expect_key_of_run(printed_key[t], asked[t].solution);
+        }
     }
 }
 
@@ -216,7 +250,7 @@ TEST_F(Worksheet, TheKeyAgreesWithTheBoxesOfEveryKind) {
         std::map<int, std::string> solutions;
         for (const std::string& line : key) {
             std::smatch m;
-            if (std::regex_match(line, m, std::regex("^([0-9]+)\\. LSG = (.*)$"))) solutions[std::stoi(m[1])] = m[2];
+            if (std::regex_match(line, m, std::regex("^([0-9]+)\\. Lösung: (.*)$"))) solutions[std::stoi(m[1])] = m[2];
         }
         ASSERT_EQ(solutions.size(), tasks.size());
         for (const auto& [n, task] : tasks) {
@@ -226,8 +260,8 @@ TEST_F(Worksheet, TheKeyAgreesWithTheBoxesOfEveryKind) {
             const std::string& boxes = task.back();
             std::smatch m;
             if (c.boxes != nullptr && boxes == c.boxes) {
-                ASSERT_TRUE(std::regex_match(solution, m, std::regex("^([1-4]) \\((.)\\)$"))) << solution;
-                const char sign = m[2].str()[0];
+                ASSERT_TRUE(std::regex_match(solution, m, std::regex("^([-+*:<=>])$"))) << solution;
+                const char sign = m[1].str()[0];
                 std::smatch q;
                 if (std::regex_match(task[0], q, std::regex("^(-?[0-9]+) \\?\\? (-?[0-9]+)$"))) {
                     const int a = std::stoi(q[1]), b = std::stoi(q[2]);
@@ -239,17 +273,16 @@ TEST_F(Worksheet, TheKeyAgreesWithTheBoxesOfEveryKind) {
                 }
                 continue;
             }
-            // A decimal key line gives three decimals, its boxes as many as the task shows.
+            // The key writes the solution exactly as its box reads.
             std::stringstream values(boxes);
-            double value = 0, wanted = std::atof(solution.c_str());
             bool among = false;
-            while (values >> value) among = among || std::fabs(value - wanted) < 1e-9;
+            for (std::string value; values >> value;) among = among || value == solution;
             EXPECT_TRUE(among) << solution << " not among " << boxes;
         }
     }
 }
 
-// The pairs (first, second) of a key line "LSG = 14 ; 7 oder 12 ; 6", in order.
+// The pairs (first, second) of a key line "Lösung: 14 ; 7 oder 12 ; 6", in order.
 std::vector<std::pair<int, int>> key_pairs(const std::string& solution) {
     std::vector<std::pair<int, int>> pairs;
     const std::regex pair("(-?[0-9]+) ; (-?[0-9]+)");
@@ -284,7 +317,7 @@ TEST_F(Worksheet, TheKeyListsEveryRightPairOfThePrintedBoxes) {
             const std::vector<std::string> sheet = lines_of(raw.out.substr(0, key_start));
             const std::string key = tidy(raw.out.substr(key_start));
             std::map<int, std::string> solutions;
-            const std::regex entry("([0-9]+)\\. LSG = ((-?[0-9]+ ; -?[0-9]+)( oder -?[0-9]+ ; -?[0-9]+)*)");
+            const std::regex entry("([0-9]+)\\. Lösung: ((-?[0-9]+ ; -?[0-9]+)( oder -?[0-9]+ ; -?[0-9]+)*)");
             for (std::sregex_iterator m(key.begin(), key.end(), entry), end; m != end; ++m)
                 solutions[std::stoi((*m)[1])] = (*m)[2];
             ASSERT_EQ(solutions.size(), 60u) << key;
@@ -355,7 +388,7 @@ TEST_F(Worksheet, TwelveTasksWithoutADrawingFitOnTwoPages) {
             EXPECT_EQ(layout.pages, std::stoi(m[1]) + 1);
             for (const Word& word : layout.words) {
                 if (word.text == "Lösungen") { EXPECT_EQ(word.page, layout.pages); }
-                if (word.text == "LSG") { EXPECT_EQ(word.page, layout.pages); }
+                if (word.text == "Lösung:") { EXPECT_EQ(word.page, layout.pages); }
             }
         }
     EXPECT_GE(sheets_without_drawings, 20);

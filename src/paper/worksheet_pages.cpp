@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "state/game_state.h"
 #include "state/palette.h"
+#include "tasks/catalogue.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -69,8 +70,19 @@ void writing_line(double x, double y, const char* label, double line_end) {
     pdf_line(start, base, line_end, base, thin_pen, palette::black);
 }
 
+// A sheet of one level and difficulty names what it practises: "Level 3, Stufe 3: …", in smaller
+// type where a long title would pass the edge.
+std::string heading_text() {
+    if (!pages.heading.empty()) return pages.heading;
+    return "Level " + std::to_string(pages.title.level) + ", Stufe " + std::to_string(pages.title.difficulty) +
+           ": " + cell_title(pages.title.level, pages.title.difficulty);
+}
+
 void draw_heading() {
-    pdf_text(left_edge, pages.y, title_points, true, palette::black, title_text().c_str());
+    const std::string heading = heading_text();
+    double points = title_points;
+    while (points > text_points && pdf_text_width(points, true, heading.c_str()) > right_edge - left_edge) points -= 1.0;
+    pdf_text(left_edge, pages.y, points, true, palette::black, heading.c_str());
     pages.y += pdf_line_height(title_points) + 5.0;
     writing_line(left_edge, pages.y, "Name:", 120.0);
     writing_line(128.0, pages.y, "Datum:", right_edge);
@@ -306,5 +318,9 @@ bool finish_sheet_pages(const std::vector<std::string>& solutions, const char* p
 }
 
 void add_sheet_key(const std::vector<std::string>& solutions) { draw_key(solutions); }
+
+std::vector<std::string> lines_within(const std::string& text, double width, double points) {
+    return wrapped(words_of(text), width, points);
+}
 
 int sheet_page_count() { return pages.page; }

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
-#include "cli/worksheet.h"
+#include "paper/worksheet.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "tasks/tasks.h"
@@ -27,13 +26,14 @@ bool enable_only(int task_id) {
 
 }  // namespace
 
-int add_practice_sheet(const std::vector<int>& task_ids, const std::string& heading, unsigned seed) {
+int add_practice_sheet(const std::vector<int>& task_ids, const std::string& heading, unsigned seed,
+                       bool own_document) {
     if (task_ids.empty()) return 0;
     prepare_program(task_ids.front());
     game.task_count = static_cast<int>(task_ids.size());
     begin_run();
     seed_random_from(seed);
-    begin_sheet_pages({0, 0, seed}, false, heading);
+    begin_sheet_pages({0, 0, seed}, own_document, heading);
     std::vector<std::string> solutions;
     for (int id : task_ids) {
         SheetTask task;

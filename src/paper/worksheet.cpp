@@ -1,9 +1,10 @@
-// The worksheet command: tasks made one after the other exactly as a run makes them (the same
-// choice among the enabled types, the same draws and candidates), each described for paper while
-// it is still in the main area. Its command line is read by worksheet_line.cpp.
-#include "cli/worksheet.h"
+// The worksheet: tasks made one after the other exactly as a run makes them (the same choice
+// among the enabled types, the same draws and candidates), each described for paper while it is
+// still in the main area.
+#include "paper/worksheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,20 +12,18 @@
 
 #include "answers/answers.h"
 #include "answers/panel_geometry.h"
-#include "cli/cli.h"
+#include "paper/report.h"
 #include "run/run.h"
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "state/random_range.h"
-#include "shell/shell.h"
+#include "tasks/catalogue.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
+constexpr int preview_task_count = 12;
 constexpr int run_task_numbers = max_tasks - 1;  // a run's task numbers 1..24, used again in turn
 
 // ---------------------------------------------------------------- the task table
@@ -34,7 +33,7 @@ bool listed(const std::vector<int>& types, int n) {
 }
 
 // Only the listed task numbers (all without a list) whose type the catalogue holds.
-void enable_types(const WorksheetLine& line) {
+void enable_types(const WorksheetRequest& line) {
     int* entries = game.task_table[line.level][line.difficulty];
     const int count = game.task_type_count[line.level][line.difficulty];
     for (int n = 1; n <= count && n <= max_task_types; ++n) {
@@ -43,7 +42,7 @@ void enable_types(const WorksheetLine& line) {
     }
 }
 
-bool any_type_enabled(const WorksheetLine& line) {
+bool any_type_enabled(const WorksheetRequest& line) {
     for (int n = 1; n <= max_task_types; ++n)
         if (game.task_table[line.level][line.difficulty][n] != 0) return true;
     return false;
@@ -73,6 +72,48 @@ std::vector<std::string> tidy_lines(const char* text) {
     return lines;
 }
 
+// ---------------------------------------------------------------- numbers as a German writes them
+
+bool digit_at(const std::string& text, size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+}
+
+bool letter_at(const std::string& text, size_t i) {
+    return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) != 0;
+}
+
+// "16.05 Uhr" is a time, written with its point.
+bool time_of_day_at(const std::string& text, size_t point) {
+    if (!digit_at(text, point + 1) || !digit_at(text, point + 2) || digit_at(text, point + 3)) return false;
+    size_t after = point + 3;
+    while (after < text.size() && text[after] == ' ') ++after;
+    return text.compare(after, 3, "Uhr") == 0;
+}
+
+// The units a number is written before; on paper a blank stands between them.
+bool unit_at(const std::string& text, size_t from) {
+    static const char* const units[] = {"km", "m", "dm", "cm", "mm", "kg", "g", "t", "l", "ml", "h", "min"};
+    for (const char* unit : units) {
+        const size_t length = std::char_traits<char>::length(unit);
+        if (text.compare(from, length, unit) == 0 && !letter_at(text, from + length)) return true;
+    }
+    return false;
+}
+
+// Lengths, weights and money on screen stand with the decimal point the game prints; on paper a
+// German child reads "7.000 km" as seven thousand, so a decimal takes the comma ("7,000 km",
+// "9,50 m"). Times of day keep their point.
+std::string decimal_comma(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const bool decimal_point = c == '.' && digit_at(line, i - 1) && i > 0 && digit_at(line, i + 1);
+        out += decimal_point && !time_of_day_at(line, i) ? ',' : c;
+        if (digit_at(line, i) && letter_at(line, i + 1) && unit_at(line, i + 1)) out += ' ';
+    }
+    return out;
+}
+
 bool figure_layout() {
     return game.panel_layout == panel::flat_figures || game.panel_layout == panel::solids ||
            game.panel_layout == panel::angles_lines;
@@ -99,7 +140,7 @@ std::vector<std::string> decimal_labels() {
     for (int j = 1; j <= boxes_in_use(); ++j) {
         char text[64];
         decimal_box_text(game.candidates_real[game.task_no][j], text, sizeof text);
-        labels.push_back(one_line(text));
+        labels.push_back(decimal_comma(one_line(text)));
     }
     return labels;
 }
@@ -193,16 +234,35 @@ std::string other_right_pairs() {
     return pairs;
 }
 
-// The game's own solution line; a figure task, which has none, names its box, a sign box
-// shows its sign beside its number, and a two-value task lists every right pair of its boxes.
-std::string solution_text() {
-    const int solution = game.lsg[game.task_no];
-    if (figure_layout()) return "LSG = Feld " + std::to_string(solution);
-    clear_terminal_transcript();
-    print_solution_line();
-    std::string text = one_line(terminal_transcript());
-    if (const char* sign = sign_in_box(game.panel_layout, solution)) text += std::string(" (") + sign + ")";
-    return text + other_right_pairs();
+// What the right box shows: the label of the box in the sheet's row that holds the solution.
+std::string right_box_label(const SheetTask& task) {
+    const int t = game.task_no;
+    if (task.box_rows.empty()) return std::to_string(game.lsg[t]);
+    const std::vector<std::string>& row = task.box_rows.front();
+    for (int j = 1; j <= static_cast<int>(row.size()); ++j) {
+        const bool decimal = game.box_kind == boxes::decimals || game.box_kind == boxes::decimals_whole;
+        const bool right = decimal ? same_in_box(game.candidates_real[t][j], game.lsg_real[t])
+                                   : same_in_box(game.candidates[t][j], game.lsg[t]);
+        if (right) return row[static_cast<size_t>(j - 1)];
+    }
+    return std::to_string(game.lsg[t]);
+}
+
+// The key's line of a task, each solution as its box on the sheet shows it: a figure task names
+// its box, a sign task its sign, a two-value task every right pair of its boxes.
+std::string solution_text(const SheetTask& task) {
+    const int t = game.task_no;
+    const int solution = game.lsg[t];
+    std::string text;
+    if (figure_layout())
+        text = "Feld " + std::to_string(solution);
+    else if (const char* sign = sign_in_box(game.panel_layout, solution))
+        text = sign;
+    else if (game.box_kind == boxes::two_rows)
+        text = std::to_string(solution) + " ; " + std::to_string(game.lsg2[t]) + other_right_pairs();
+    else
+        text = right_box_label(task);
+    return "Lösung: " + text;
 }
 
 // On paper a figure is ticked, not clicked: "Klicke auf das Quadrat!" reads "Kreuze das
@@ -221,7 +281,7 @@ std::string for_paper(const std::string& line) {
 
 std::vector<std::string> question_for_paper() {
     std::vector<std::string> lines = tidy_lines(terminal_transcript());
-    for (std::string& line : lines) line = for_paper(line);
+    for (std::string& line : lines) line = decimal_comma(for_paper(line));
     return lines;
 }
 
@@ -238,48 +298,40 @@ bool make_sheet_task(int index, SheetTask& task) {
     task.question = question_for_paper();
     const std::vector<AreaPart> boxes = describe_boxes(task);
     task.drawing = drawn_part(boxes);
-    task.solution = solution_text();
+    task.solution = solution_text(task);
     // Every later task of a run finds the main area in the font the status step leaves.
     select_area(game.main_area);
     use_font_named("9x15");
     return true;
 }
 
-int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
-    start_headless(argc, argv);
-    prepare_program(line.level * 1000 + line.difficulty * 100 + 1);
-    game.task_count = std::min(line.count, run_task_numbers);
-    enable_types(line);
-    int code = exit_ok;
-    if (!any_type_enabled(line)) {
-        std::fprintf(stderr, "zifflor: Level %d, Stufe %d hat keine Aufgaben\n", line.level, line.difficulty);
-        code = exit_usage;
-    } else {
-        begin_run();
-        // Without --seed the clock's seed chooses one, which the sheet prints.
-        const unsigned seed = line.seed_given ? line.seed : random_seed();
-        seed_random_from(seed);
-        begin_sheet_pages({line.level, line.difficulty, seed});
-        std::vector<std::string> solutions;
-        for (int i = 1; i <= line.count; ++i) {
-            SheetTask task;
-            if (!make_sheet_task(i, task)) break;
-            add_sheet_task(i, task);
-            solutions.push_back(task.solution);
-        }
-        const int task_pages = sheet_page_count();
-        if (finish_sheet_pages(solutions, line.pdf_path)) {
-            std::printf("%s: %zu Aufgaben auf %d Seite%s, Lösungen auf Seite %d (--seed %u)\n",
-                        line.pdf_path, solutions.size(), task_pages, task_pages == 1 ? "" : "n",
-                        task_pages + 1, seed);
-        } else {
-            std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", line.pdf_path);
-            code = exit_failed;
-        }
-    }
-    std::fflush(stdout);
-    stop_headless();
-    return code;
+// The main area at its place in the window, as start-up opens it.
+void open_main_area() {
+    const AreaPlace& place = area_places[0];
+    open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y, place.width,
+              place.height, place.background);
+}
+
+// The task numbers enabled in the level and difficulty's table.
+std::vector<int> enabled_types() {
+    std::vector<int> enabled;
+    const int* entries = game.task_table[game.level][game.difficulty];
+    for (int n = 1; n <= max_task_types; ++n)
+        if (entries[n] != 0) enabled.push_back(n);
+    return enabled;
+}
+
+// A sheet shows each enabled type once before any comes again: the types already on it in this
+// round are left out of the table the run's choice draws from, in the order the seed draws.
+void leave_out_used(const std::vector<int>& enabled, std::vector<int>& used) {
+    if (used.size() >= enabled.size()) used.clear();
+    int* entries = game.task_table[game.level][game.difficulty];
+    for (int n : enabled) entries[n] = listed(used, n) ? 0 : n;
+}
+
+bool request_in_range(const WorksheetRequest& request) {
+    return request.level >= 1 && request.level <= max_level && request.difficulty >= 1 &&
+           request.difficulty <= max_difficulty && request.count >= 1 && request.count <= most_tasks;
 }
 
 }  // namespace
@@ -287,18 +339,71 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
 // ---------------------------------------------------------------- for other sheets
 
 std::vector<std::string> printed_lines(const char* text) { return tidy_lines(text); }
+std::string paper_numbers(const std::string& line) { return decimal_comma(line); }
 bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(index, task); }
 
-int run_worksheet_command(int argc, char** argv) {
-    WorksheetLine line = parse_worksheet_line(argc, argv);
-    if (line.help && line.error.empty()) {
-        std::printf("Aufruf:%s\n%s", worksheet_usage + std::strlen("       "), worksheet_options);
-        return exit_ok;
+// What start-up and START set before a run: tables, planes, fonts, the main area, settings.
+void prepare_program(int task_id) {
+    fill_picture_plane_tables();
+    register_builtin_fonts();
+    open_main_area();
+    use_font(load_font("arial28"));
+    set_main_area_geometry();
+    fill_task_tables();
+    fill_seconds_per_task();
+    game.level = task_id / 1000;
+    game.difficulty = task_id / 100 % 10;
+    game.task_count = preview_task_count;
+    game.klasse = klasse_for_level(game.level);
+}
+
+bool make_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, SheetMade& made, std::string& problem) {
+    made = {};
+    if (pdf_path == nullptr) {
+        problem = "keine Datei für das Arbeitsblatt genannt";
+        return false;
     }
-    if (line.error.empty()) line.error = range_error(line);
-    if (!line.error.empty()) {
-        std::fprintf(stderr, "zifflor: %s\n", line.error.c_str());
-        return exit_usage;
+    if (!request_in_range(request)) {
+        problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
+                  " mit " + counted(request.count, "Aufgabe", "Aufgaben") + " gibt es nicht";
+        return false;
     }
-    return make_worksheet(line, argc, argv);
+    prepare_program(request.level * 1000 + request.difficulty * 100 + 1);
+    game.task_count = std::min(request.count, run_task_numbers);
+    enable_types(request);
+    if (!any_type_enabled(request)) {
+        made.no_tasks = true;
+        problem = "Level " + std::to_string(request.level) + ", Stufe " + std::to_string(request.difficulty) +
+                  " hat keine Aufgaben";
+        return false;
+    }
+    begin_run();
+    seed_random_from(request.seed);
+    begin_sheet_pages({request.level, request.difficulty, request.seed});
+    const std::vector<int> enabled = enabled_types();
+    std::vector<int> used;
+    std::vector<std::string> solutions;
+    for (int i = 1; i <= request.count; ++i) {
+        SheetTask task;
+        leave_out_used(enabled, used);
+        if (!make_sheet_task(i, task)) break;
+        used.push_back(game.current_task % 100);   // the task made names its whole id by then
+        add_sheet_task(i, task);
+        solutions.push_back(task.solution);
+    }
+    // The table as the request enabled it, for whatever comes after.
+    used.clear();
+    leave_out_used(enabled, used);
+    made.tasks = static_cast<int>(solutions.size());
+    made.task_pages = sheet_page_count();
+    if (!finish_sheet_pages(solutions, pdf_path)) {
+        problem = not_written(pdf_path);
+        return false;
+    }
+    return true;
+}
+
+bool write_worksheet_pdf(const WorksheetRequest& request, const char* pdf_path, std::string& problem) {
+    SheetMade made;
+    return make_worksheet_pdf(request, pdf_path, made, problem);
 }
