@@ -8,25 +8,10 @@ data="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../window/window_lib.sh"
 source "$here/../../scripts/silent_sound_server.sh"
-home="$(mktemp -d)"
-server="" recorder=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_RUNTIME_DIR="$home" XDG_DATA_HOME="$home/data_home"
-start_silent_sound_server "$home" || fail "the sound server did not start"
-server=$sound_server_pid
 source "$here/recording.sh"
-
-# The media without a single sound: whatever the sink hears is speech.
-quiet="$home/quiet"
-cp -r "$data" "$quiet"
-find "$quiet/sound" -name '*.wav' -delete
+sound_server_session
+export XDG_DATA_HOME="$home/data_home"
+quiet_media "$data"
 mkdir -p "$XDG_DATA_HOME/zifflor"
 "$make_players" "$XDG_DATA_HOME/zifflor/journal.sqlite" "Anna,0,1,0,1" "Ben,0,0,0,1" || fail "the children could not be made"
 key() { xdotool key --window "$window" "$1" 2>/dev/null || true; }

@@ -8,26 +8,9 @@ data="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../window/window_lib.sh"
 source "$here/../../scripts/silent_sound_server.sh"
-home="$(mktemp -d)"
-server="" recorder=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_RUNTIME_DIR="$home"
-start_silent_sound_server "$home" || fail "the sound server did not start"
-server=$sound_server_pid
-
-# The media without a single sound: whatever the sink hears is speech.
-quiet="$home/quiet"
-cp -r "$data" "$quiet"
-find "$quiet/sound" -name '*.wav' -delete
-
 source "$here/recording.sh"
+sound_server_session
+quiet_media "$data"
 read_aloud_on="$sound_on_green"
 switch_pixel() { pixel 622 32; }
 stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }

@@ -1,5 +1,6 @@
-# What the sound-server tests share: the silent sink's monitor recorded, and how much of it was
-# heard. Source it; `recorder` holds the recording's process while it runs.
+# What the sound-server tests share: a session with its own sound server, the media without
+# sounds, the silent sink's monitor recorded, and how much of it was heard. Source it; `recorder`
+# holds the recording's process while it runs.
 recorder=""
 
 # record FILE … stop_recording: the sink's monitor as 16-bit mono at 22050 Hz.
@@ -20,4 +21,31 @@ loud = [i for i in range(0, len(samples), piece) if max(map(abs, samples[i:i + p
 span = (loud[-1] - loud[0] + piece) / 22050 if loud else 0
 print(f"{len(loud) * piece / 22050:.2f} {span:.2f}")
 PY
+}
+
+# sound_server_session: the session's own home (HOME, XDG_RUNTIME_DIR), a private sound server in
+# it, and at the end the program, the recording and the server stopped and the home removed; sets
+# home and server. Source window_lib.sh and silent_sound_server.sh first.
+sound_server_session() {
+  home="$(mktemp -d)"
+  server=""
+  trap end_sound_server_session EXIT
+  export HOME="$home" XDG_RUNTIME_DIR="$home"
+  start_silent_sound_server "$home" || fail "the sound server did not start"
+  server=$sound_server_pid
+}
+end_sound_server_session() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$home"
+}
+
+# quiet_media DATA: a copy of the media in $home/quiet without a single sound, so that whatever
+# the sink hears is speech.
+quiet_media() {
+  quiet="$home/quiet"
+  cp -r "$1" "$quiet"
+  find "$quiet/sound" -name '*.wav' -delete
 }
