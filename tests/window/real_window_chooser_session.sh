@@ -4,8 +4,10 @@
 # "Wer spielt heute?"; Right, Left and Enter choose Anna; the chooser's window goes and the game's
 # comes with her TON and Vorlesen; a 12-task run is played by clicking (box 1 for four tasks,
 # Escape for the rest) and ENDE ends it. The journal then holds that one run of Anna's, its four
-# answers given and its eight skipped tasks. Escape in the chooser ends the program without a
-# game; "Ohne Namen spielen" starts the game as it always starts.
+# answers given and its eight skipped tasks. Where the parents' window is built, it saves Anna's
+# report, which shows each wrong answer she gave, and a worksheet with its solutions. Escape in
+# the chooser ends the program without a game; "Ohne Namen spielen" starts the game as it always
+# starts.
 set -euo pipefail
 program="$1"
 artefacts="$2"
@@ -80,6 +82,49 @@ while IFS='|' read -r question answer result; do
   fi
 done < "$artefacts/chooser_answers.txt"
 [ "$sums" -gt 0 ] || fail "no answer of the journal was to a sum of level 1"
+
+# ---- the parents' window, where it is built: Anna's report with her answers, and a worksheet
+eltern="$(dirname "$program")/zifflor-eltern"
+if [ -x "$eltern" ]; then
+  papers="$home/papers"
+  mkdir -p "$papers"
+  # save_as FILE WHAT: the window's own save dialog, opened just now, takes the file's whole name.
+  save_as() {
+    sleep 1.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    for _ in $(seq 1 100); do [ -s "$1" ] && break; sleep 0.2; done
+    [ -s "$1" ] || fail "no $2 was saved as $1"
+    # Without a window manager the keyboard goes back to the window only when it is given.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+  }
+  launch "^Zifflor für Eltern und Lehrkräfte$" "$program" --eltern "${args[@]}"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+  xdotool key alt+b               # Übersicht, Anna first by name
+  sleep 1
+  keep parents_overview.png
+  xdotool key alt+p               # PDF-Bericht…
+  save_as "$papers/anna.pdf" "report"
+  report="$(pdftotext -layout "$papers/anna.pdf" -)"
+  grep -q "Anna" <<<"$report" || fail "Anna's report does not name her"
+  # Each wrong answer she gave stands in the report as she gave it.
+  while read -r given; do
+    grep "Antworten des Kindes" <<<"$report" | grep -qw -- "$given" || fail "Anna's wrong answer '$given' is not in her report"
+  done < <(query "SELECT answer FROM tasks WHERE result = 'falsch';")
+  xdotool key alt+a               # Arbeitsblätter
+  sleep 2
+  xdotool key alt+s               # Als PDF speichern…
+  save_as "$papers/blatt.pdf" "worksheet"
+  grep -q "Lösungen" <(pdftotext "$papers/blatt.pdf" -) || fail "the worksheet has no page of solutions"
+  keep parents_worksheet.png
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  echo "real window: the parents' window saved Anna's report with her answers and a worksheet"
+fi
 
 # ---- Escape closes the chooser, and no game starts
 open_chooser
