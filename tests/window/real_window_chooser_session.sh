@@ -2,12 +2,12 @@
 # Runs inside the X server that real_window_chooser.sh started. The journal of a fresh data home
 # holds Anna (Vorlesen, Hilfen, TON off) and Ben (all as the game starts). The game opens with
 # "Wer spielt heute?"; Right, Left and Enter choose Anna; the chooser's window goes and the game's
-# comes with her TON and Vorlesen; a 12-task run is played by clicking (box 1 for four tasks,
-# Escape for the rest) and ENDE ends it. The journal then holds that one run of Anna's, its four
-# answers given and its eight skipped tasks. Where the parents' window is built, it saves Anna's
-# report, which shows each wrong answer she gave, and a worksheet with its solutions. Escape in
-# the chooser ends the program without a game; "Ohne Namen spielen" starts the game as it always
-# starts.
+# comes with her TON, Vorlesen and Hilfen (the hint line); a 12-task run is played by clicking
+# (box 1 for four tasks, Escape for the rest) and ENDE ends it. The journal then holds that one
+# run of Anna's, its four answers given and its eight skipped tasks. Where the parents' window is
+# built, it saves Anna's report, which shows each wrong answer she gave, and a worksheet with its
+# solutions. Escape in the chooser ends the program without a game; "Ohne Namen spielen" starts
+# the game as it always starts, printing nothing.
 set -euo pipefail
 program="$1"
 artefacts="$2"
@@ -47,7 +47,12 @@ await_game
 [ -z "$(xdotool search --onlyvisible --name '^Wer spielt heute' 2>/dev/null)" ] || fail "the chooser's window stayed"
 wait_for 684 10 "$sound_off_red" 30 "sound switch showing AUS (Anna's TON)"
 wait_for "$switch_x" "$switch_y" "$sound_on_green" 10 "Vorlesen switch showing AN (Anna's Vorlesen)"
+sleep 0.5                        # whatever start-up prints
 keep chosen_game.png
+scale_to_shown                   # the window at its own size: the terminal's lines are read
+# " Hallo Anna!" and, with her Hilfen, the hint what to do next.
+[ "$(text_lines chosen_game.png)" = "1 2" ] ||
+  fail "Anna's game shows text in terminal lines '$(text_lines chosen_game.png)', not her greeting and the hint"
 start
 wait_for 25 190 "$yellow" 30 "first answer box"
 for k in 1 2 3 4; do
@@ -139,6 +144,10 @@ key Return
 await_game
 wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
 wait_for "$switch_x" "$switch_y" "$sound_off_red" 10 "Vorlesen switch showing AUS"
+sleep 0.5
+keep no_name_game.png
+scale_to_shown
+[ -z "$(text_lines no_name_game.png)" ] || fail "the game without a name printed into its terminal at start"
 ton
 wait_for 684 10 "$sound_off_red" 10 "sound switch showing AUS"
 ende
