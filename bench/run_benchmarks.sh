@@ -60,11 +60,13 @@ if command -v pulseaudio >/dev/null; then
   start_silent_sound_server "$work" || true
   pulse=$sound_server_pid
 fi
-# A class of thirty children, each with one of the game's faces, for the start with the chooser.
+# A class of thirty children, each with one of the game's faces and 20,000 tasks, for the start
+# with the chooser.
 mkdir -p "$work/class/zifflor"
 children=()
 for n in $(seq 1 30); do children+=("Kind $n,$n,0,0,1"); done
 "$build/make_players" "$work/class/zifflor/journal.sqlite" "${children[@]}"
+sqlite3 "$work/class/zifflor/journal.sqlite" <"$top/bench/class_journal.sql"
 "$build/window_harness" --game "$build/zifflor" --bare "$build/bare_window" --rounds "$rounds" \
   --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" \
   --chooser-home "$work/class" >"$work/window.txt"
