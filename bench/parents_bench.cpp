@@ -109,38 +109,32 @@ void first_page_shown(benchmark::State& state) {
     });
 }
 
-void class_table_filled(benchmark::State& state) {
+// One page alone over the journal, shown (a page shown reads the journal at once), timed each
+// time its journal is said to have changed.
+void page_refreshed(benchmark::State& state, QWidget* (*make_page)(ParentsWindow&), const char* what,
+                    bool with_players) {
     ParentsWindow window;
     window.journal = journal;
     QLabel line;
     window.state_line = &line;
-    QWidget* page = make_class_page(window);
-    page->show();   // a page shown fills its table at once
+    QWidget* page = make_page(window);
+    page->show();
     QApplication::processEvents();
-    timed(state, "Klassentabelle", 0.5, [&window, &line] {
+    timed(state, what, 0.5, [&window, &line, with_players] {
+        window.players.clear();
+        if (with_players) read_players(journal.c_str(), window.players);
         for (const auto& tell : window.on_players_changed) tell();
         problem = line.text().toStdString();
-        return line.text().isEmpty();
+        return line.text().isEmpty() && (!with_players || window.players.size() == children);
     });
     delete page;
 }
 
+void class_table_filled(benchmark::State& state) { page_refreshed(state, make_class_page, "Klassentabelle", false); }
+
 // Not among the figures asked for; held to the child's report's limit, which it resembles.
 void overview_shown(benchmark::State& state) {
-    ParentsWindow window;
-    window.journal = journal;
-    QLabel line;
-    window.state_line = &line;
-    QWidget* page = make_overview_page(window);
-    page->show();
-    QApplication::processEvents();
-    timed(state, "Übersicht eines Kindes", 0.5, [&window, &line] {
-        window.players.clear();
-        problem = std::to_string(static_cast<int>(read_players(journal.c_str(), window.players)));
-        for (const auto& tell : window.on_players_changed) tell();
-        return line.text().isEmpty() && window.players.size() == children;
-    });
-    delete page;
+    page_refreshed(state, make_overview_page, "Übersicht eines Kindes", true);
 }
 
 void class_report_written(benchmark::State& state) {

@@ -293,7 +293,7 @@ void print_help() {
                "\n"
                "Aufruf: zifflor [--data ORDNER] [--vorlesen] [--hilfen]\n"
                "        zifflor --preview ID [--random W1,W2,...] [--task-no N] [--png DATEI] [--speak DATEI]\n"
-               "        zifflor --spieler NAME [--data ORDNER]\n"
+               "        zifflor --spieler NAME [--data ORDNER] [--vorlesen] [--hilfen]\n"
                "        zifflor --bericht --spieler NAME [--pdf DATEI] [--csv DATEI] [--seit JJJJ-MM-TT]\n"
                "        zifflor --catalogue\n"
                "        zifflor --eltern [--data ORDNER]\n",

@@ -1,6 +1,8 @@
 // One player's runs and tasks read back for the report and the parents' window, without
 // changing the file.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "journal/records.h"
 #include "journal/schema.h"
@@ -58,26 +60,43 @@ bool read_tasks(Database* db, int version, long long player, const std::string& 
     return !select.failed();
 }
 
+// The named player's runs and tasks into records; the state of an error, else open.
+StoreState read_player(Database* db, int version, const char* player, const std::string& since,
+                       JournalRecords& records) {
+    records = {};
+    SqlStatement find(db, "SELECT id FROM players WHERE name = ?1");
+    find.bind(1, std::string(player ? player : ""));
+    if (find.next_row()) {
+        records.player_known = true;
+        const long long id = find.integer(0);
+        if (!read_runs(db, id, since, records) || !read_tasks(db, version, id, since, records))
+            return state_of_last_error(db);
+    } else if (find.failed()) {
+        return state_of_last_error(db);
+    }
+    return StoreState::open;
+}
+
 }  // namespace
 
 StoreState read_journal_store(const char* path, const char* player, const char* since, JournalRecords& records) {
     records = {};
+    return read_journal_stores(path, {player ? player : ""}, since,
+                               [&](size_t, const JournalRecords& read) { records = read; });
+}
+
+StoreState read_journal_stores(const char* path, const std::vector<std::string>& players, const char* since,
+                               const std::function<void(size_t, const JournalRecords&)>& each) {
     StoreState state = StoreState::cannot_open;
     int version = 0;
     Database* db = open_journal_for_reading(path, state, version);
     if (!db) return state;
-    if (version != 0) {
-        SqlStatement find(db, "SELECT id FROM players WHERE name = ?1");
-        find.bind(1, std::string(player ? player : ""));
-        if (find.next_row()) {
-            records.player_known = true;
-            const long long id = find.integer(0);
-            const std::string from = since ? since : "";
-            if (!read_runs(db, id, from, records) || !read_tasks(db, version, id, from, records))
-                state = state_of_last_error(db);
-        } else if (find.failed()) {
-            state = state_of_last_error(db);
-        }
+    const std::string from = since ? since : "";
+    JournalRecords records;
+    for (size_t n = 0; n < players.size() && state == StoreState::open; ++n) {
+        if (version != 0) state = read_player(db, version, players[n].c_str(), from, records);
+        if (state == StoreState::open) each(n, records);
+        records = {};
     }
     end_journal_reading(db);
     return state;

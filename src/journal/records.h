@@ -4,6 +4,7 @@
 // local "YYYY-MM-DD HH:MM:SS".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,3 +75,7 @@ struct JournalRecords {
 // One player's runs and tasks from since on ("" for all; a date or time compares as text),
 // read without changing the file.
 StoreState read_journal_store(const char* path, const char* player, const char* since, JournalRecords& records);
+// The same for each of several players in turn, in one reading of the file (the class report's):
+// each player's records are handed to each with the player's index, then dropped.
+StoreState read_journal_stores(const char* path, const std::vector<std::string>& players, const char* since,
+                               const std::function<void(size_t, const JournalRecords&)>& each);

@@ -688,10 +688,17 @@ std::string joined(const Speech& speech) {
     return text;
 }
 
+// The titles write a product with the raised dot ("Mal bis 4 · 4"), the questions with "*".
+std::string with_products_as_stars(std::string text) {
+    const std::string dot = "\u00b7";
+    for (size_t at = text.find(dot); at != std::string::npos; at = text.find(dot, at + 1)) text.replace(at, dot.size(), "*");
+    return text;
+}
+
 }  // namespace
 
 std::string spoken_german(const std::string& printed) {
-    Items items = cut_into_items(printed);
+    Items items = cut_into_items(with_products_as_stars(printed));
     tell_queries(items);
     reword_as_a_teacher_asks(items);
     separate_lists(items);

@@ -35,12 +35,12 @@ bool read_children(const char* journal, std::vector<Child>& children, std::strin
     }
     std::vector<ClassRow> rows;
     StoreState state = read_class_table(journal, rows);
-    for (const ClassRow& row : rows) {
-        if (state != StoreState::open) break;
-        JournalRecords records;
-        state = read_journal_store(journal, row.name.c_str(), "", records);
-        children.push_back({row, report_figures(records, row.name, "")});
-    }
+    std::vector<std::string> names;
+    for (const ClassRow& row : rows) names.push_back(row.name);
+    if (state == StoreState::open)
+        state = read_journal_stores(journal, names, "", [&](size_t n, const JournalRecords& records) {
+            children.push_back({rows[n], report_figures(records, rows[n].name, "")});
+        });
     if (state != StoreState::open) {
         problem = unreadable_journal(journal, state);
         return false;

@@ -10,6 +10,7 @@
 #include "media/catalogue_question.h"
 #include "media/read_back.h"
 #include "media/spoken_german.h"
+#include "tasks/catalogue.h"
 
 namespace {
 
@@ -320,6 +321,17 @@ TEST(SpokenGerman, AnyJumbleOfTheCataloguesCharactersBecomesWordsAlone) {
         SCOPED_TRACE("\"" + printed + "\" → \"" + spoken + "\"");
         ASSERT_EQ(first_leftover(spoken), "");
     }
+}
+
+// The hint speaks the cells' titles, which write a product with the raised dot.
+TEST(SpokenGerman, EveryCellTitleBecomesWordsAlone) {
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+            const std::string spoken = spoken_german(cell_title(level, difficulty));
+            SCOPED_TRACE(std::string(cell_title(level, difficulty)) + " → " + spoken);
+            EXPECT_EQ(first_leftover(spoken), "");
+        }
+    EXPECT_EQ(spoken_german("Mal bis 4 \u00b7 4"), "Mal bis vier mal vier.");
 }
 
 TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {

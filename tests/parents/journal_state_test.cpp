@@ -21,6 +21,13 @@ struct Untouchable {
     void (*release)();
 };
 
+void make_database(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 const Untouchable untouchables[] = {
     {"locked", StoreState::locked, true,
      [](const std::string& journal) {
@@ -36,6 +43,11 @@ const Untouchable untouchables[] = {
     {"damaged", StoreState::corrupt, false,
      [](const std::string& journal) {
          std::ofstream(journal, std::ios::binary) << "SQLite format 3" << '\0' << std::string(3000, 'x');
+     },
+     [] {}},
+    {"of a newer version", StoreState::newer, false,
+     [](const std::string& journal) {
+         make_database(journal, "CREATE TABLE players(id INTEGER PRIMARY KEY, name TEXT); PRAGMA user_version=99");
      },
      [] {}},
 };
@@ -59,6 +71,21 @@ TEST_F(ParentsWindowTest, AJournalThatIsLockedOrDamagedIsNamedInOneLineAndLeftAs
         kind.release();
         EXPECT_EQ(file_bytes(journal), before) << "byte for byte";
     }
+}
+
+TEST_F(ParentsWindowTest, AnotherProgramsDatabaseIsNamedAsTheStoreNamesItAndLeftAsItIs) {
+    make_database(journal, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes(text) VALUES('x')");
+    const std::string before = file_bytes(journal);
+    std::vector<PlayerProfile> players;
+    const StoreState state = read_players(journal.c_str(), players);
+    ASSERT_NE(state, StoreState::open);
+    open_window();
+    EXPECT_EQ(state_line().toStdString(), store_state_text(state));
+    QTest::keyClicks(find<QLineEdit>("child_name"), "Ben");
+    QTest::mouseClick(find<QPushButton>("add_child"), Qt::LeftButton);
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(file_bytes(journal), before);
 }
 
 TEST_F(ParentsWindowTest, AJournalNotMadeYetIsNoFault) {
