@@ -5,12 +5,8 @@ program="$1"
 artefacts="$2"
 check="$3"
 data="$4"
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../window/window_lib.sh"
-source "$here/../../scripts/silent_sound_server.sh"
-source "$here/recording.sh"
-sound_server_session
-quiet_media "$data"
+source "$(dirname "$0")/recording.sh"
+sound_server_session "$data"
 read_aloud_on="$sound_on_green"
 switch_pixel() { pixel 622 32; }
 stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }

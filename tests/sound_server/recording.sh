@@ -1,7 +1,9 @@
 # What the sound-server tests share: a session with its own sound server, the media without
 # sounds, the silent sink's monitor recorded, and how much of it was heard. Source it; `recorder`
-# holds the recording's process while it runs.
+# holds the recording's process while it runs. Set `artefacts` first (for window_lib.sh).
 recorder=""
+source "$(dirname "${BASH_SOURCE[0]}")/../window/window_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/silent_sound_server.sh"
 
 # record FILE … stop_recording: the sink's monitor as 16-bit mono at 22050 Hz.
 record() {
@@ -23,9 +25,9 @@ print(f"{len(loud) * piece / 22050:.2f} {span:.2f}")
 PY
 }
 
-# sound_server_session: the session's own home (HOME, XDG_RUNTIME_DIR), a private sound server in
-# it, and at the end the program, the recording and the server stopped and the home removed; sets
-# home and server. Source window_lib.sh and silent_sound_server.sh first.
+# sound_server_session DATA: the session's own home (HOME, XDG_RUNTIME_DIR), a private sound
+# server in it, the media of DATA without sounds in $quiet, and at the end the program, the
+# recording and the server stopped and the home removed; sets home, server and quiet.
 sound_server_session() {
   home="$(mktemp -d)"
   server=""
@@ -33,6 +35,7 @@ sound_server_session() {
   export HOME="$home" XDG_RUNTIME_DIR="$home"
   start_silent_sound_server "$home" || fail "the sound server did not start"
   server=$sound_server_pid
+  quiet_media "$1"
 }
 end_sound_server_session() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
