@@ -91,6 +91,12 @@ def main():
     rows[-1] = rows[-1][:4] + ("-", True)
     ratio_row("launch -> main screen drawn", window["game_launch_to_drawn_ms"], window["bare_launch_to_drawn_ms"],
               "ms", 1.3)
+    if "chooser_launch_to_drawn_ms" in window:
+        ratio_row("launch -> chooser drawn vs launch -> main screen drawn", window["chooser_launch_to_drawn_ms"],
+                  window["game_launch_to_drawn_ms"], "ms", 1.1)
+        ratio_row("launch -> chooser mapped vs launch -> main window mapped", window["chooser_launch_to_mapped_ms"],
+                  window["game_launch_to_mapped_ms"], "ms", float("inf"))
+        rows[-1] = rows[-1][:4] + ("-", True)
     ratio_row("idle resident memory", window["game_idle_rss_mib"], window["bare_idle_rss_mib"], "MiB", 1.4)
     ratio_row("idle proportional memory", window["game_idle_pss_mib"], window["bare_idle_pss_mib"], "MiB", 1.6)
     absolute_row("idle CPU", window["game_idle_cpu_ms_per_10s"], "ms/10s", 20,

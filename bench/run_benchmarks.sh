@@ -22,6 +22,7 @@ cmake --build "$build" -j "$(nproc)" --target zifflor bare_window pictures_bench
 cmake --build "$build" -j "$(nproc)" --target journal_bench >/dev/null
 cmake --build "$build" -j "$(nproc)" --target speech_bench speech_timing_check zifflor_sound \
   zifflor_default_media >/dev/null
+cmake --build "$build" -j "$(nproc)" --target make_players >/dev/null
 
 work="$(mktemp -d)"
 xvfb="" pulse=""
@@ -60,8 +61,16 @@ if command -v pulseaudio >/dev/null; then
   start_silent_sound_server "$work" || true
   pulse=$sound_server_pid
 fi
+# A class of thirty children, each with one of the game's faces and 20,000 tasks, for the start
+# with the chooser.
+mkdir -p "$work/class/zifflor"
+children=()
+for n in $(seq 1 30); do children+=("Kind $n,$n,0,0,1"); done
+"$build/make_players" "$work/class/zifflor/journal.sqlite" "${children[@]}"
+sqlite3 "$work/class/zifflor/journal.sqlite" <"$top/bench/class_journal.sql"
 "$build/window_harness" --game "$build/zifflor" --bare "$build/bare_window" --rounds "$rounds" \
-  --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" >"$work/window.txt"
+  --idle-seconds "$idle_seconds" --clicks "$clicks" --figure-clicks "$figure_clicks" \
+  --chooser-home "$work/class" >"$work/window.txt"
 
 echo "machine load (1, 5, 15 min) at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 limits_met=0

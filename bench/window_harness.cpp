@@ -3,10 +3,12 @@
 // stops changing), idle resident and proportional memory, idle CPU over a while, and for the
 // game the time from a click on an answer box to the changed main area, in a level-1 run (a
 // number box) and in a level-11 run (a figure box); the bare window started with --repaint
-// paints a 1280 × 720 part anew at each press, the yardstick of those clicks.
+// paints a 1280 × 720 part anew at each press, the yardstick of those clicks. With
+// --chooser-home, the game is also started with that folder as its data home, whose journal
+// holds children: launch → "Wer spielt heute?" mapped and drawn, beside the game's own start.
 //
 //   window_harness --game PATH --bare PATH [--rounds N] [--idle-seconds S] [--clicks N]
-//                  [--figure-clicks N] [--sound off] [--verbose yes]
+//                  [--figure-clicks N] [--sound off] [--verbose yes] [--chooser-home DIR]
 //
 // Prints one line per figure: name, the game's median, the bare window's median (or -).
 // Pixels are read through MIT-SHM; input goes in through XTest.
@@ -57,6 +59,8 @@ constexpr int guessed_box = 3;                 // the middle box holds the solut
 constexpr double settle_seconds = 1.0;         // unchanged this long: the screen is drawn
 constexpr double wrong_answer_limit = 1.5;     // a right answer changes the main area sooner
 constexpr double launch_timeout = 20.0;
+constexpr int main_window_width = 1000;       // the game's window and the bare one are wider
+constexpr int chooser_width = 300;            // the chooser's window is at least this wide
 
 double now() {
     timespec t{};
@@ -184,15 +188,16 @@ pid_t launch(const std::string& program, const std::string& argument) {
     return child;
 }
 
-// The first large top-level window mapped after launch (the program's main window).
-Window wait_for_main_window(double since) {
+// The first top-level window at least min_width wide mapped after launch (the program's main
+// window, or the chooser before it; Qt's helper windows are smaller).
+Window wait_for_window(double since, int min_width) {
     while (now() - since < launch_timeout) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type != MapNotify) continue;
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= 1000)
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= min_width)
                 return event.xmap.window;
         }
         sleep_seconds(0.0002);
@@ -333,7 +338,7 @@ void measure(const std::string& program, const std::string& who, Clicks kind, do
              Figures& figures) {
     const double started = now();
     const pid_t pid = launch(program, kind == Clicks::repaints ? "--repaint" : "");
-    const Window window = wait_for_main_window(started);
+    const Window window = wait_for_window(started, main_window_width);
     if (!window) {
         std::fprintf(stderr, "window_harness: %s mapped no window\n", program.c_str());
         stop(pid);
@@ -373,10 +378,35 @@ void measure(const std::string& program, const std::string& who, Clicks kind, do
     XSync(display, True);             // forget the events of this program's windows
 }
 
+// The game started with a journal of children: launch → the chooser mapped and drawn.
+void measure_chooser(const std::string& program, const std::string& home, Figures& figures) {
+    const char* kept = std::getenv("XDG_DATA_HOME");
+    const std::string kept_home = kept ? kept : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const double started = now();
+    const pid_t pid = launch(program, "");
+    if (kept) setenv("XDG_DATA_HOME", kept_home.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    const Window window = wait_for_window(started, chooser_width);
+    if (window) {
+        const double mapped = now();
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        Grab whole(0, 0, attributes.width, attributes.height);
+        const Settled drawn = wait_until_settled(whole, window, mapped, settle_seconds, launch_timeout);
+        figures.add("chooser_launch_to_mapped_ms", 1000 * (mapped - started));
+        figures.add("chooser_launch_to_drawn_ms", 1000 * (drawn.last_change - started));
+    } else {
+        std::fprintf(stderr, "window_harness: %s showed no chooser\n", program.c_str());
+    }
+    stop(pid);
+    XSync(display, True);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string game_program, bare_program;
+    std::string game_program, bare_program, chooser_home;
     int rounds = 7, clicks = 3, figure_clicks = 3;
     double idle_seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -389,6 +419,7 @@ int main(int argc, char** argv) {
         else if (option == "--idle-seconds") idle_seconds = std::max(0.1, std::atof(argv[i + 1]));
         else if (option == "--sound") sound_off = std::string(argv[i + 1]) == "off";
         else if (option == "--verbose") verbose = std::string(argv[i + 1]) == "yes";
+        else if (option == "--chooser-home") chooser_home = argv[i + 1];
     }
     if (game_program.empty() || bare_program.empty()) {
         std::fprintf(stderr, "usage: window_harness --game PATH --bare PATH [--rounds N] [--clicks N] "
@@ -409,6 +440,7 @@ int main(int argc, char** argv) {
         measure(bare_program, "bare", Clicks::none, idle_seconds, 0, figures);
         if (figure_clicks > 0) measure(game_program, "game", Clicks::figure_boxes, idle_seconds, figure_clicks, figures);
         measure(bare_program, "bare", Clicks::repaints, idle_seconds, clicks, figures);
+        if (!chooser_home.empty()) measure_chooser(game_program, chooser_home, figures);
     }
     for (const auto& [name, values] : figures.values) std::printf("%s %.2f %zu\n", name.c_str(), median(values), values.size());
     XCloseDisplay(display);

@@ -459,7 +459,7 @@ void make_absolute(const char*& path, std::string& storage) {
 
 }  // namespace
 
-int handle_command_line(int argc, char** argv) {
+int handle_command_line(int argc, char** argv, bool* player_named) {
     if (names_worksheet(argc, argv)) return run_worksheet_command(argc, argv);
     CommandLine line = parse_command_line(argc, argv);
     if (line.error.empty() && line.preview && !task_type_exists(line.preview_id))
@@ -491,6 +491,7 @@ int handle_command_line(int argc, char** argv) {
         return exit_usage;
     }
     if (line.preview) return run_preview(line, argc, argv);
+    if (player_named != nullptr) *player_named = line.player != nullptr;
     keep_journal_for(line.player);
     if (line.read_aloud) game.read_aloud = 1;
     if (line.helps) game.helps = 1;

@@ -16,8 +16,9 @@ bool given_before(std::vector<std::string>& given, const std::string& option);
 std::string repeated_option_error(const std::string& option);
 
 // Returns the exit code when the command line is handled here (help, version, preview, an
-// error), or -1 when the game should start.
-int handle_command_line(int argc, char** argv);
+// error), or -1 when the game should start; then player_named (when given) tells whether
+// --spieler named the player.
+int handle_command_line(int argc, char** argv, bool* player_named = nullptr);
 
 // Appends text to out as a JSON string.
 void append_json_string(std::string& out, const char* text);

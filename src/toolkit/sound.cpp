@@ -59,3 +59,5 @@ void reset_sound() {
     output = nullptr;
     output_tried = false;
 }
+
+void release_sound() { reset_sound(); }

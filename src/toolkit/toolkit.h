@@ -111,6 +111,10 @@ void prepare_speech();
 // the stop, and nothing is left to say again.
 void speak(const char* words);
 void stop_speaking();                  // at once; F2 can still say the words again
+// Before a Qt application made outside run_window_program goes (a window shown before the
+// game's, in an application of its own): what sounds stops, the speech thread ends and the sound
+// output closes; the next words or sound open them again, in the application then running.
+void release_sound();
 // The words spoken into a 16-bit mono WAV file, written whole or not at all; false when the
 // engine is missing, nothing was made or the file cannot be written.
 bool write_speech_wav(const char* words, const char* path);

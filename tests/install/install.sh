@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# An install of the built tree into a temporary folder: the program, its media, the desktop entry
-# and the icons are where a desktop looks for them; the installed program, started from another
-# folder by a player who may not write the installed files, finds its media, and a picture in the
-# player's own folder wins over the installed one.
+# An install of the built tree into a temporary folder: the program, its media, the desktop entries
+# (the game's and the parents' and teachers') and the icons are where a desktop looks for them;
+# the installed program, started from another folder by a player who may not write the installed
+# files, finds its media, and a picture in the player's own folder wins over the installed one.
 # Usage: install.sh BUILD_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
 build="$1"
@@ -33,6 +33,14 @@ grep -qx 'Categories=Education;Math;Game;KidsGame;' "$entry" || fail "the entry 
 grep -qx 'Exec=zifflor' "$entry" || fail "the entry does not start zifflor"
 grep -qx 'Actions=vorlesen;' "$entry" && grep -qx 'Name=Zifflor Mathe (mit Vorlesen)' "$entry" &&
   grep -qx 'Exec=zifflor --vorlesen' "$entry" || fail "the entry has no action that starts with Vorlesen"
+# The second entry: the window for parents and teachers, with the same icon, in Education.
+parents_entry="$prefix/share/applications/zifflor-eltern.desktop"
+[ -f "$parents_entry" ] || fail "no desktop entry for parents and teachers"
+desktop-file-validate "$parents_entry" || fail "the parents' desktop entry is not valid"
+grep -qx 'Name=Zifflor für Eltern und Lehrkräfte' "$parents_entry" || fail "the parents' entry is not named 'Zifflor für Eltern und Lehrkräfte'"
+grep -qx 'Exec=zifflor --eltern' "$parents_entry" || fail "the parents' entry does not start zifflor --eltern"
+[ "$(grep -x 'Icon=.*' "$parents_entry")" = "$(grep -x 'Icon=.*' "$entry")" ] || fail "the parents' entry has another icon"
+grep -qx 'Categories=Education;' "$parents_entry" || fail "the parents' entry is not in Education"
 for size in 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zifflor.png"
   [ -f "$icon" ] || fail "no ${size}px icon"
@@ -52,4 +60,4 @@ fi
 export prefix home work
 export as_player_words="${as_player[*]}"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(dirname "$0")/install_session.sh" "$artefacts"
-echo "install: files, desktop entry and icons in place; the installed program found its media and the player's own logo"
+echo "install: files, both desktop entries and icons in place; the installed program found its media and the player's own logo"

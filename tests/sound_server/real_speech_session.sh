@@ -5,47 +5,8 @@ program="$1"
 artefacts="$2"
 check="$3"
 data="$4"
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../window/window_lib.sh"
-source "$here/../../scripts/silent_sound_server.sh"
-home="$(mktemp -d)"
-server="" recorder=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_RUNTIME_DIR="$home"
-start_silent_sound_server "$home" || fail "the sound server did not start"
-server=$sound_server_pid
-
-# The media without a single sound: whatever the sink hears is speech.
-quiet="$home/quiet"
-cp -r "$data" "$quiet"
-find "$quiet/sound" -name '*.wav' -delete
-
-# record FILE … stop_recording: the sink's monitor as 16-bit mono at 22050 Hz.
-record() {
-  parec -d silent.monitor --raw --format=s16le --rate=22050 --channels=1 >"$1" &
-  recorder=$!
-  sleep 0.3
-}
-stop_recording() { kill "$recorder" 2>/dev/null || true; wait "$recorder" 2>/dev/null || true; recorder=""; }
-# heard FILE: "VOICED SPAN": seconds of 20 ms pieces that are not silent, and from the first such
-# piece to the last.
-heard() {
-  python3 - "$1" <<'PY'
-import array, sys
-samples = array.array('h', open(sys.argv[1], 'rb').read())
-piece = 441
-loud = [i for i in range(0, len(samples), piece) if max(map(abs, samples[i:i + piece]), default=0) > 300]
-span = (loud[-1] - loud[0] + piece) / 22050 if loud else 0
-print(f"{len(loud) * piece / 22050:.2f} {span:.2f}")
-PY
-}
+source "$(dirname "$0")/recording.sh"
+sound_server_session "$data"
 read_aloud_on="$sound_on_green"
 switch_pixel() { pixel 622 32; }
 stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }

@@ -29,6 +29,13 @@ launch() {
   shift
   "$@" &
   pid=$!
+  await_window "$pattern"
+}
+
+# await_window TITLE_PATTERN: waits for the running program (pid) to show a window with that
+# title, such as the game's after a window before it; sets window, left, top, WIDTH and HEIGHT.
+await_window() {
+  local pattern="$1"
   window=""
   for _ in $(seq 1 300); do
     window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
@@ -44,7 +51,14 @@ launch() {
 
 # start_game PROGRAM [ARGS…]: the game in a window of its own size.
 start_game() {
-  launch "^ZIFFLOR-MATHE-1-4 screen " "$@"
+  "$@" &
+  pid=$!
+  await_game
+}
+
+# await_game: the running program's game window, in its own size.
+await_game() {
+  await_window "^ZIFFLOR-MATHE-1-4 screen "
   [ "$WIDTH" -eq 1305 ] && [ "$HEIGHT" -eq 915 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1305x915"
 }
 
