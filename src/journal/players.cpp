@@ -63,7 +63,9 @@ StoreState read_players(const char* path, std::vector<PlayerProfile>& players) {
     players.clear();
     StoreState state = StoreState::cannot_open;
     int version = 0;
-    Database* db = open_stored_journal(path, state, version);
+    // Asked before every start of the game: the few rows of the players, without a check of every
+    // page of a large journal; a damaged page they stand on still fails the read.
+    Database* db = open_stored_journal(path, state, version, DatabaseCheck::header_only);
     if (!db) return state;
     const std::string sql = std::string("SELECT id, name, ") + player_columns(version) + " FROM players ORDER BY name";
     SqlStatement select(db, sql.c_str());

@@ -100,11 +100,11 @@ Database* begin_journal_change(const char* path, StoreState& state) {
     return db;
 }
 
-Database* open_journal_for_reading(const char* path, StoreState& state, int& version) {
+Database* open_journal_for_reading(const char* path, StoreState& state, int& version, DatabaseCheck depth) {
     version = 0;
     Database* db = open_database(path, DatabaseAccess::read, window_wait_ms, state);
     if (!db) return nullptr;
-    state = begin_reading(db) ? check_database(db, journal_version, version) : state_of_last_error(db);
+    state = begin_reading(db) ? check_database(db, journal_version, version, depth) : state_of_last_error(db);
     if (state != StoreState::open) {
         end_journal_reading(db);
         return nullptr;
@@ -112,11 +112,11 @@ Database* open_journal_for_reading(const char* path, StoreState& state, int& ver
     return db;
 }
 
-Database* open_stored_journal(const char* path, StoreState& state, int& version) {
+Database* open_stored_journal(const char* path, StoreState& state, int& version, DatabaseCheck depth) {
     version = 0;
     state = StoreState::open;
     if (journal_missing(path)) return nullptr;
-    Database* db = open_journal_for_reading(path, state, version);
+    Database* db = open_journal_for_reading(path, state, version, depth);
     if (db && version == 0) {
         end_journal_reading(db);
         return nullptr;

@@ -16,7 +16,8 @@ Database* open_journal_for_writing(const char* path, int busy_wait_ms, StoreStat
 Database* begin_journal_change(const char* path, StoreState& state);
 // For reading, inside a read transaction; version is the file's schema (0: empty). A file that
 // does not exist is cannot_open.
-Database* open_journal_for_reading(const char* path, StoreState& state, int& version);
+Database* open_journal_for_reading(const char* path, StoreState& state, int& version,
+                                   DatabaseCheck depth = DatabaseCheck::every_page);
 // Ends the change (committed when state is open, rolled back otherwise) or the reading, and
 // closes the file; the state after it.
 StoreState end_journal_change(Database* db, StoreState state);
@@ -26,7 +27,8 @@ void end_journal_reading(Database* db);
 bool journal_missing(const char* path);
 // For reading a journal that may not hold anything yet: null, with the state open, for a file
 // that does not exist or is empty; null with its state for one that cannot be read.
-Database* open_stored_journal(const char* path, StoreState& state, int& version);
+Database* open_stored_journal(const char* path, StoreState& state, int& version,
+                              DatabaseCheck depth = DatabaseCheck::every_page);
 
 // What a file of the first schema lacks, as columns a query reads in their place.
 const char* player_columns(int version);   // avatar, picture, read_aloud, helps, sound

@@ -132,7 +132,7 @@ void set_busy_wait(Database* db, int busy_wait_ms) {
     if (db) sqlite3_busy_timeout(db->handle, busy_wait_ms);
 }
 
-DatabaseState check_database(Database* db, int newest_version, int& version) {
+DatabaseState check_database(Database* db, int newest_version, int& version, DatabaseCheck depth) {
     version = 0;
     int code = SQLITE_OK;
     const long long stored = single_number(db->handle, "PRAGMA user_version", &code);
@@ -143,9 +143,11 @@ DatabaseState check_database(Database* db, int newest_version, int& version) {
     if (stored == 0 && tables > 0) return DatabaseState::corrupt;   // another program's database
     if (stored == 0) return DatabaseState::open;
     if (!whole_pages(db->handle)) return DatabaseState::corrupt;
-    SqlStatement check(db, "PRAGMA quick_check");
-    if (!check.next_row()) return state_of_last_error(db);
-    if (check.text(0) != "ok") return DatabaseState::corrupt;
+    if (depth == DatabaseCheck::every_page) {
+        SqlStatement check(db, "PRAGMA quick_check");
+        if (!check.next_row()) return state_of_last_error(db);
+        if (check.text(0) != "ok") return DatabaseState::corrupt;
+    }
     version = static_cast<int>(stored);
     return DatabaseState::open;
 }

@@ -282,8 +282,12 @@ Database* open_database(const char* path, DatabaseAccess access, int busy_wait_m
 void close_database(Database* db);
 void set_busy_wait(Database* db, int busy_wait_ms);
 // What the file holds: its version (0 for an empty one) when it is this program's, whole and
-// not newer than newest_version; its state otherwise. Run inside a transaction.
-DatabaseState check_database(Database* db, int newest_version, int& version);
+// not newer than newest_version; its state otherwise. Run inside a transaction. Every page is
+// checked unless DatabaseCheck::header_only asks only for its version and its whole pages (a look
+// at a few rows of a large file, where damage still shows as the read's error).
+enum class DatabaseCheck { every_page, header_only };
+DatabaseState check_database(Database* db, int newest_version, int& version,
+                             DatabaseCheck depth = DatabaseCheck::every_page);
 // Transactions: writing takes the write lock at once, so a lock is found before any change.
 bool begin_writing(Database* db);
 bool begin_reading(Database* db);

@@ -21,10 +21,8 @@ wrong_bar_orange="#FF6400"
 solution_frame_green="#00B400"
 
 # sound_area (680, 7), 40 × 25, shows the indicator alone: " AN" in black on green, nothing of
-# the Vorlesen switch beside and below it (red while Vorlesen is off). Rows 7 to
-# sound_area_last_row_checked are read: on this branch the switch still reaches into the area's
-# last two rows (30 and 31); once it stands clear of them the check covers 31 as well.
-sound_area_last_row_checked=29
+# the Vorlesen switch below it (red while Vorlesen is off). Every row of it, 7 to 31, is read.
+sound_area_last_row_checked=31
 check_sound_area() {
   local rows=$((sound_area_last_row_checked - 7 + 1)) colours
   colours=$(import -window root -crop "40x${rows}+$((left + 680))+$((top + 7))" -depth 8 txt:- 2>/dev/null |
