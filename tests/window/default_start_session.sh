@@ -11,10 +11,7 @@ artefacts="$2"
 source "$(dirname "$0")/window_lib.sh"
 data_args "$program"
 
-# A home of its own: no journal, so no player can be waiting to be chosen.
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/.local/share"
+own_home
 
 progress_x() { echo $((830 + $1 * 315 / 12 - 1)); }
 wrong_bar_orange="#FF6400"

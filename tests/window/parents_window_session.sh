@@ -6,9 +6,7 @@ artefacts="$2"
 source "$(dirname "$0")/window_lib.sh"
 data_args "$program"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/.local/share"
+own_home
 
 # keys KEY…: pressed in the window that has the focus, with a moment for each to be handled.
 keys() { for key in "$@"; do xdotool key --window "$window" "$key"; sleep 0.2; done; }
@@ -37,7 +35,8 @@ done
 [ -n "$dialog" ] || fail "Alt+S opened no save dialog"
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 20 "$home/blatt.pdf"
-xdotool key --window "$dialog" Return
+# Return closes the dialog as it is pressed: its release may find the window gone.
+xdotool key --window "$dialog" Return 2>/dev/null || true
 for _ in $(seq 1 50); do [ -s "$home/blatt.pdf" ] && break; sleep 0.1; done
 keep parents_worksheet_saved.png
 kill "$pid"

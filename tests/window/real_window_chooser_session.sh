@@ -46,7 +46,8 @@ key Return
 await_game
 [ -z "$(xdotool search --onlyvisible --name '^Wer spielt heute' 2>/dev/null)" ] || fail "the chooser's window stayed"
 wait_for 684 10 "$sound_off_red" 30 "sound switch showing AUS (Anna's TON)"
-wait_for "$switch_x" "$switch_y" "$sound_on_green" 10 "Vorlesen switch showing AN (Anna's Vorlesen)"
+# Her Vorlesen is on, with her TON off: the switch shows it silenced.
+wait_for "$switch_x" "$switch_y" "$silenced_grey" 10 "Vorlesen switch silenced (Anna's Vorlesen, her TON off)"
 sleep 0.5                        # whatever start-up prints
 keep chosen_game.png
 scale_to_shown                   # the window at its own size: the terminal's lines are read

@@ -151,6 +151,7 @@ yellow="#FFFF00"
 blue="#0000FF"
 sound_on_green="#64FF64"
 sound_off_red="#FF6464"
+silenced_grey="#C8C8C8"           # the Vorlesen switch while TON is off (read_aloud_silenced_grey)
 
 # The terminal (10, 55), 927 wide: its text starts inside the frame and the margin at (13, 58),
 # one line every 24 pixels. A line holds text when the middle of its row (where every letter and
@@ -172,4 +173,12 @@ text_lines() {   # PICTURE: the terminal's lines that hold text, as "1 2 3 4"
     dark_in "$1" 14 $(($(terminal_line_top "$k") + 8)) 880 10 && lines="$lines $k"
   done
   echo "${lines# }"
+}
+
+# own_home: a home folder of the session's own (no journal, so no child waits to be chosen, and
+# no settings), removed when the session ends; its path in $home.
+own_home() {
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  export HOME="$home" XDG_DATA_HOME="$home/.local/share"
 }
