@@ -126,10 +126,19 @@ if [ -x "$eltern" ]; then
   save_as "$papers/blatt.pdf" "worksheet"
   grep -q "Lösungen" <(pdftotext "$papers/blatt.pdf" -) || fail "the worksheet has no page of solutions"
   keep parents_worksheet.png
+  xdotool key alt+l               # Klasse: both children in the class table
+  sleep 1
+  keep parents_class.png
+  xdotool key alt+p               # Klassenbericht als PDF…
+  save_as "$papers/klasse.pdf" "class report"
+  class_report="$(pdftotext -layout "$papers/klasse.pdf" -)"
+  for child in Anna Ben; do
+    grep -q "^ *$child " <<<"$class_report" || fail "the class report's table has no line for $child"
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=""
-  echo "real window: the parents' window saved Anna's report with her answers and a worksheet"
+  echo "real window: the parents' window saved Anna's report with her answers, a worksheet and the class report"
 fi
 
 # ---- Escape closes the chooser, and no game starts
