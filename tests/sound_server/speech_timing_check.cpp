@@ -214,6 +214,9 @@ long long find_cue(const std::vector<short>& recording, const std::vector<short>
             best = static_cast<long long>(start);
         }
     }
+    if (best_score < needed && best_score > 0)
+        std::fprintf(stderr, "speech timing: a cue's best match was %d exact samples, %.3f s after it was asked for\n",
+                     best_score, (static_cast<double>(best) - static_cast<double>(asked)) / stream_rate);
     return best_score >= needed ? best : -1;
 }
 
