@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -197,15 +198,19 @@ void play_run(int round) {
 
 // ---------------------------------------------------------------- finding cues and speech
 
-// Where the cue starts in the recording, from a little before it was asked for to a second
-// after: its first samples, sounding alone, arrive exactly; -1 when it never sounded.
-long long find_cue(const std::vector<short>& recording, const std::vector<short>& cue, size_t asked) {
+// Where the cue starts in the recording, from a little before it was asked for to a second after
+// (three for the program's first sound, whose stream a fresh sound server can take two seconds to
+// open, which delays it but loses nothing): its first samples, sounding alone, arrive exactly;
+// -1 when it never sounded.
+long long find_cue(const std::vector<short>& recording, const std::vector<short>& cue, size_t asked,
+                   bool first_sound) {
+    const size_t latest = asked + (first_sound ? 3 : 1) * stream_rate;
     constexpr int compared = stream_rate / 5;
     constexpr int needed = 100;             // exact loud samples: never by chance
     long long best = -1;
     int best_score = 0;
     const size_t from = asked > static_cast<size_t>(stream_rate / 10) ? asked - stream_rate / 10 : 0;
-    for (size_t start = from; start < asked + stream_rate && start + compared < recording.size(); ++start) {
+    for (size_t start = from; start < latest && start + compared < recording.size(); ++start) {
         int score = 0;
         for (int i = 0; i < compared && static_cast<size_t>(i) < cue.size(); ++i)
             if (std::abs(cue[i]) > 200 && std::abs(recording[start + i] - cue[i]) <= 4) ++score;
@@ -342,7 +347,8 @@ Figures measure(const Recorder& recorder) {
         }
         ++figures.cues_played;
         const size_t asked = index_at(times, event->time);
-        const long long start = find_cue(recording, samples, asked);
+        const bool first_sound = std::none_of(std::next(event), events.rend(), [](const Event& e) { return e.kind == Kind::cue; });
+        const long long start = find_cue(recording, samples, asked, first_sound);
         if (start < 0) {
             std::fprintf(stderr, "speech timing: the cue %s asked for at %.2f s was never heard\n", event->cue.c_str(),
                          static_cast<double>(asked) / stream_rate);
