@@ -8,8 +8,8 @@
 
 namespace {
 
-bool parse_child(const std::string& spec, PlayerProfile& player) {
-    std::istringstream in(spec);
+bool parse_child(const std::string& description, PlayerProfile& player) {
+    std::istringstream in(description);
     std::string avatar, read_aloud, helps, sound;
     if (!std::getline(in, player.name, ',') || !std::getline(in, avatar, ',') || !std::getline(in, read_aloud, ',') ||
         !std::getline(in, helps, ',') || !std::getline(in, sound))
