@@ -11,13 +11,14 @@
 #include <QLabel>
 #include <QString>
 
+#include "paper/report.h"
 #include "parents/pages.h"
 
 QString from_utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString german_date(const std::string& stored) {
     if (stored.size() < 10) return QString::fromUtf8("–");
-    return from_utf8(stored.substr(8, 2) + "." + stored.substr(5, 2) + "." + stored.substr(0, 4));
+    return from_utf8(german_time(stored.substr(0, 10)));
 }
 
 QWidget* page_widget(const char* object_name) {
