@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
 
 std::string type_json(int task_id) {
     std::string out = "{\"id\":" + std::to_string(task_id) + ",\"title\":";
@@ -51,8 +50,6 @@ int run_catalogue(int argc, char** argv) {
         }
     out += "]\n";
     stop_headless();
-    const bool written = std::fputs(out.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    if (written) return exit_ok;
-    std::fputs("zifflor: das Verzeichnis konnte nicht ganz ausgegeben werden\n", stderr);
-    return exit_failed;
+    std::fputs(out.c_str(), stdout);
+    return with_output_written(exit_ok);
 }

@@ -87,6 +87,14 @@ std::string repeated_option_error(const std::string& option) {
     return option + " darf nur einmal angegeben werden";
 }
 
+// A full disk or a closed pipe loses the output without a word unless it is asked for here.
+int with_output_written(int code) {
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written) return code;
+    std::fputs("zifflor: die Ausgabe konnte nicht geschrieben werden\n", stderr);
+    return code == 0 ? 1 : code;
+}
+
 namespace {
 
 constexpr int exit_ok = 0;
@@ -410,8 +418,7 @@ int run_preview(const CommandLine& line, int argc, char** argv) {
     prepare_task();
     const std::string question = terminal_transcript();
     std::fputs(task_json(question.c_str()).c_str(), stdout);
-    std::fflush(stdout);
-    int code = exit_ok;
+    int code = with_output_written(exit_ok);
     if (line.png_path != nullptr && !written_or_said(save_area_png(game.main_area, line.png_path), line.png_path))
         code = exit_failed;
     if (line.speak_path != nullptr &&
@@ -470,11 +477,11 @@ int handle_command_line(int argc, char** argv, bool* player_named) {
     }
     if (line.help) {
         print_help();
-        return exit_ok;
+        return with_output_written(exit_ok);
     }
     if (line.version) {
         std::puts("zifflor " ZIFFLOR_VERSION);
-        return exit_ok;
+        return with_output_written(exit_ok);
     }
     // Report files go where the caller meant them: made before the data folder is entered.
     if (line.report.wanted) return run_report_command(line.report, argc, argv);

@@ -20,6 +20,10 @@ std::string repeated_option_error(const std::string& option);
 // --spieler named the player.
 int handle_command_line(int argc, char** argv, bool* player_named = nullptr);
 
+// code, when all that was printed reaches standard output; else 1, said on standard error.
+// Every command that prints there ends through here.
+int with_output_written(int code);
+
 // Appends text to out as a JSON string.
 void append_json_string(std::string& out, const char* text);
 

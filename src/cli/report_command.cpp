@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/cli.h"
 #include "paper/report.h"
 #include "run/journal.h"
 #include "toolkit/toolkit.h"
@@ -55,6 +56,5 @@ int run_report_command(const ReportLine& line, int argc, char** argv) {
                     counted(made.runs, "Durchgang", "Durchgängen").c_str(),
                     counted(made.practice_tasks, "Aufgabe", "Aufgaben").c_str());
     if (!written) std::fprintf(stderr, "zifflor: %s\n", problem.c_str());
-    std::fflush(stdout);
-    return written ? exit_ok : exit_failed;
+    return with_output_written(written ? exit_ok : exit_failed);
 }

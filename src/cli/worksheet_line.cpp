@@ -164,9 +164,8 @@ int make_worksheet(const WorksheetLine& line, int argc, char** argv) {
         std::fprintf(stderr, "zifflor: %s\n", problem.c_str());
         code = made.no_tasks ? exit_usage : exit_failed;
     }
-    std::fflush(stdout);
     stop_headless();
-    return code;
+    return with_output_written(code);
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ int run_worksheet_command(int argc, char** argv) {
     WorksheetLine line = parse_worksheet_line(argc, argv);
     if (line.help && line.error.empty()) {
         std::printf("Aufruf:%s\n%s", worksheet_usage + std::strlen("       "), worksheet_options);
-        return exit_ok;
+        return with_output_written(exit_ok);
     }
     if (line.error.empty()) line.error = range_error(line);
     if (!line.error.empty()) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "journal/store.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -195,6 +197,28 @@ TEST_F(CommandLine, EveryOptionGivenTwiceIsRefused) {
         ++tried;
     }
     EXPECT_GE(tried, 20) << help.out;
+}
+
+// Output lost on a full disk is a failure, said on standard error, also where a file was written.
+TEST_F(CommandLine, EveryCommandThatPrintsEndsWithOneWhenItsOutputIsLost) {
+    const std::string home = ::testing::TempDir() + "zifflor_cli_full_output";
+    const std::string journal = home + "/zifflor/journal.sqlite";
+    std::filesystem::remove_all(home);
+    PlayerProfile anna;
+    anna.name = "Anna";
+    StoreState state;
+    std::string problem;
+    ASSERT_TRUE(save_player(journal.c_str(), anna, state, problem)) << problem;
+    const std::string file = "'" + home + "/file'";
+    const std::string lines[] = {"--help", "--version", "--preview 1201", "--catalogue", "--worksheet 1 1 --help",
+                                 "--worksheet 1 1 --seed 1 --pdf " + file, "--bericht --spieler Anna --csv " + file};
+    for (const std::string& arguments : lines) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = run_program(arguments + " >/dev/full", "XDG_DATA_HOME='" + home + "'");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "zifflor: die Ausgabe konnte nicht geschrieben werden\n");
+    }
+    std::filesystem::remove_all(home);
 }
 
 TEST_F(CommandLine, MalformedCommandLinesStopWithOneErrorLine) {
