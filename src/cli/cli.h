@@ -1,4 +1,4 @@
-// The command line: --help, --version, --data, --preview, --worksheet, --catalogue.
+// The command line: what it asks for, handed to its command, and the parsers its options share.
 #pragma once
 
 #include <string>
@@ -9,11 +9,6 @@ bool parse_whole(const char* first, const char* last, long long lo, long long hi
 bool parse_whole(const char* text, long long lo, long long hi, long long& value);
 // V1,V2,…: whole numbers, each in lo..hi, separated by commas.
 bool parse_whole_list(const char* list, int lo, int hi, std::vector<int>& values);
-
-// Whether option was given before on this command line; given collects the options so far.
-// Every parser asks it for every option it knows, and refuses a repeated one with this line.
-bool given_before(std::vector<std::string>& given, const std::string& option);
-std::string repeated_option_error(const std::string& option);
 
 // Returns the exit code when the command line is handled here (help, version, preview, an
 // error), or -1 when the game should start; then player_named (when given) tells whether

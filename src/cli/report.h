@@ -2,7 +2,6 @@
 #pragma once
 
 struct ReportLine {
-    bool wanted = false;              // --bericht
     const char* player = nullptr;
     const char* pdf_path = nullptr;
     const char* csv_path = nullptr;

@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,44 +157,6 @@ TEST_F(CommandLine, AnUnknownOptionIsNamedWithAPointerToTheHelp) {
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zifflor: unbekannte Option --vollbild (zifflor --help zeigt alle Optionen)\n");
-}
-
-// A value of the kind --help names, good enough to be taken once.
-std::string value_for(const std::string& kind) {
-    const std::map<std::string, std::string> values = {
-        {"ORDNER", "."}, {"ID", "1201"}, {"LISTE", "5"},   {"N", "1"},         {"DATEI", "x"},
-        {"NAME", "Anna"}, {"JJJJ-MM-TT", "2026-01-01"},   {"LEVEL", "1"},     {"STUFE", "1"}, {"S", "1"},
-    };
-    const auto found = values.find(kind);
-    return found == values.end() ? "" : found->second;
-}
-
-// Every option --help lists, given twice, is refused with one German line and exit code 2
-// instead of silently taking the last: also an option added later, as --help lists it too.
-TEST_F(CommandLine, EveryOptionGivenTwiceIsRefused) {
-    const Outcome help = run_program("--help");
-    ASSERT_EQ(help.exit_code, 0);
-    std::istringstream lines(help.out);
-    std::string text;
-    bool sheet_options = false;       // those listed from --worksheet on belong to a sheet
-    int tried = 0;
-    while (std::getline(lines, text)) {
-        if (!text.starts_with("  --")) continue;
-        std::istringstream words(text);
-        std::string name, word, option = "";
-        words >> name;
-        sheet_options = sheet_options || name == "--worksheet";
-        while (words >> word && !value_for(word).empty()) option += " " + value_for(word);
-        option = name + option;
-        const std::string arguments =
-            (sheet_options && name != "--worksheet" ? "--worksheet 1 1 " : "") + option + " " + option;
-        const Outcome run = run_program(arguments);
-        EXPECT_EQ(run.exit_code, 2) << arguments;
-        EXPECT_EQ(run.out, "") << arguments;
-        EXPECT_EQ(run.err, "zifflor: " + name + " darf nur einmal angegeben werden\n") << arguments;
-        ++tried;
-    }
-    EXPECT_GE(tried, 20) << help.out;
 }
 
 // Output lost on a full disk is a failure, said on standard error, also where a file was written.
