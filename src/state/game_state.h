@@ -52,7 +52,7 @@ struct GameState {
     // ---- fixed tables, filled at start-up
     int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist
     int task_table[max_level + 1][max_difficulty + 1][max_task_types + 1];  // n enabled, 0 off
-    int seconds_per_task[max_level + 1][max_difficulty + 1];          // seconds per task
+    int seconds_per_task[max_level + 1][max_difficulty + 1];          // seconds per task (level files)
 
     // ---- training-run state
     int task_no;                      // current task, 1-based; task_count + 1 after a full run
@@ -162,8 +162,6 @@ extern const AreaPlace area_places[9];
 extern const AreaPlace read_aloud_place;
 
 // The fixed tables, filled at start-up (and by tests and the preview).
-void fill_seconds_per_task();
 void fill_picture_plane_tables();   // the storage of the three picture planes
 void set_main_area_geometry();      // main_area's origin in the window and its size
-int klasse_for_level(int level);    // school year 1..4
 int klasse_colour(int klasse);      // fill colour of klasse_area
