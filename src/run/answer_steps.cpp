@@ -2,6 +2,7 @@
 // candidates, first panel) and how its answer is taken (pick, solution line). Which kind a level
 // and difficulty has, and its seconds, its level file says.
 #include <iterator>
+#include <optional>
 
 #include "answers/answers.h"
 #include "run/run.h"
@@ -12,7 +13,8 @@
 namespace {
 
 using Step = void (*)();
-constexpr int keep_box_kind = -1;   // a decimal row that leaves box_kind as the task set it
+using SetBoxKind = std::optional<BoxKind>;
+constexpr SetBoxKind keep_box_kind = std::nullopt;   // a decimal row that leaves box_kind as the task set it
 struct AnswerStep;
 using StepPart = void (*)(const AnswerStep&);
 
@@ -25,8 +27,8 @@ struct AnswerStep {
     Step generators[3];          // number task: the three candidate steps; decimal task: [0]
     bool solution_line = true;   // number task: print the solution after the pick
     bool reset_layout = false;   // number task: panel_layout := 0 before the panel
-    int box_kind_after_shift = keep_box_kind;   // decimal task: box kind set right after the shift
-    int box_kind_before_panel = keep_box_kind;  // decimal task: box kind set before the panel
+    SetBoxKind box_kind_after_shift = keep_box_kind;   // decimal task: box kind set right after the shift
+    SetBoxKind box_kind_before_panel = keep_box_kind;  // decimal task: box kind set before the panel
 };
 
 // The random offset every candidate row is shifted by.
@@ -68,12 +70,12 @@ void digit_or_spread_candidates_real() {
 void prepare_decimal(const AnswerStep& row) {
     const int t = game.task_no;
     shift_candidates();
-    if (row.box_kind_after_shift != keep_box_kind) game.box_kind = row.box_kind_after_shift;
+    if (row.box_kind_after_shift) game.box_kind = *row.box_kind_after_shift;
     game.candidates_real[t][1] = game.lsg_real[t];
     row.generators[0]();
     dedupe_candidates_real();
     shuffle_candidates_real();
-    if (row.box_kind_before_panel != keep_box_kind) game.box_kind = row.box_kind_before_panel;
+    if (row.box_kind_before_panel) game.box_kind = *row.box_kind_before_panel;
     draw_answer_panel();
 }
 
@@ -224,7 +226,8 @@ constexpr AnswerStep run_shuffled(AnswerKind kind) {
             .solution = print_number_solution, .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
-constexpr AnswerStep decimal(AnswerKind kind, Step generator, int kind_after_shift, int kind_before_panel) {
+constexpr AnswerStep decimal(AnswerKind kind, Step generator, SetBoxKind kind_after_shift,
+                             SetBoxKind kind_before_panel) {
     return {.kind = kind, .prepare = prepare_decimal, .answer = answer_decimal,
             .solution = print_decimal_solution, .generators = {generator, nullptr, nullptr},
             .box_kind_after_shift = kind_after_shift, .box_kind_before_panel = kind_before_panel};

@@ -9,8 +9,8 @@
 namespace {
 
 // The answer is the box of an operator.
-void ask_operator(int code) {
-    game.lsg[game.task_no] = code;
+void ask_operator(Operation code) {
+    game.lsg[game.task_no] = to_int(code);
     game.panel_layout = panel::operators;
 }
 

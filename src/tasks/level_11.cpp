@@ -19,7 +19,7 @@ constexpr int acute_angle = 1, right_angle = 2, obtuse_angle = 3, three_parallel
 }
 
 // The answer is the figure of this kind; the panel turns lsg into the box that shows it.
-void ask_figure(int layout, int kind) {
+void ask_figure(PanelLayout layout, int kind) {
     game.lsg[game.task_no] = kind;
     game.panel_layout = layout;
 }
