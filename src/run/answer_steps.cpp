@@ -14,7 +14,7 @@ namespace {
 
 using Step = void (*)();
 using SetBoxKind = std::optional<BoxKind>;
-constexpr SetBoxKind keep_box_kind = std::nullopt;   // a decimal row that leaves box_kind as the task set it
+constexpr SetBoxKind keep_box_kind = std::nullopt;   // box_kind left as the task set it
 struct AnswerStep;
 using StepPart = void (*)(const AnswerStep&);
 
@@ -254,12 +254,12 @@ constexpr AnswerStep spread_sorted_open_panel(AnswerKind kind) {
     return row;
 }
 
-constexpr AnswerStep level12_2(AnswerKind kind) {
+constexpr AnswerStep run_or_box_numbers(AnswerKind kind) {
     return {.kind = kind, .prepare = prepare_level12_2, .answer = answer_number,
             .solution = print_number_solution, .generators = {}};
 }
 
-constexpr AnswerStep level12_3(AnswerKind kind) {
+constexpr AnswerStep run_or_decimals(AnswerKind kind) {
     return {.kind = kind, .prepare = prepare_level12_3, .answer = answer_level12_3,
             .solution = print_level12_3_solution, .generators = {}};
 }
@@ -280,8 +280,8 @@ constexpr AnswerStep answer_steps[] = {
     decimal(AnswerKind::whole_decimals, spread_candidates_real, boxes::decimals_whole, keep_box_kind),
     decimal(AnswerKind::whole_decimals_tenfold, tenfold_candidates_real, boxes::decimals_whole,
             keep_box_kind),
-    level12_2(AnswerKind::number_run_or_box_numbers),
-    level12_3(AnswerKind::number_run_or_decimals),
+    run_or_box_numbers(AnswerKind::number_run_or_box_numbers),
+    run_or_decimals(AnswerKind::number_run_or_decimals),
 };
 
 constexpr bool steps_in_kind_order() {

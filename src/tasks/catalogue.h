@@ -70,8 +70,8 @@ enum class AnswerKind : unsigned char {
 // What one level and difficulty asks of the player, and how long it gives.
 struct CellFacts {
     AnswerKind answer;
-    int seconds;             // per task, written into seconds_per_task before each task is made
-    int initial_seconds;     // per task at program start, until the first task of the cell
+    int seconds;             // per task from the cell's first task on: a run sets it before each task
+    int initial_seconds;     // per task at program start, which times the cell's first run
 };
 
 // A level's school year (1..4, shown at START) and its difficulties 1, 2 and 3.
