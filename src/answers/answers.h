@@ -1,6 +1,8 @@
 // Candidate answers, the answer panel and the four picks.
 #pragma once
 
+#include "state/game_state.h"
+
 // The slots of a candidate row and the boxes of a panel in use: box_count, within 0..max_slots.
 int boxes_in_use();
 
@@ -36,7 +38,7 @@ bool decimals_look_equal(double a, double b);
 inline bool same_in_box(int a, int b) { return a == b; }
 inline bool same_in_box(double a, double b) { return decimals_look_equal(a, b); }
 // The sign in box j (1..) of the comparison or operator layout; null past the last box.
-const char* sign_in_box(int layout, int j);
+const char* sign_in_box(PanelLayout layout, int j);
 void draw_figure_boxes();           // the three figure layouts
 // The last figure panel: the kind asked for and the kind drawn into box b (0 before any).
 int asked_figure_kind();

@@ -137,7 +137,7 @@ struct FigureLayout {
     const FigureNames* names;
 };
 
-FigureLayout figure_layout(int layout) {
+FigureLayout figure_layout(PanelLayout layout) {
     switch (layout) {
         case panel::flat_figures: return {&plane_figures, &plane_names};
         case panel::solids: return {&solid_figures, &solid_names};

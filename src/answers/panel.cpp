@@ -103,7 +103,7 @@ bool decimals_look_equal(double a, double b) {
     return std::strcmp(text_a, text_b) == 0;
 }
 
-const char* sign_in_box(int layout, int j) {
+const char* sign_in_box(PanelLayout layout, int j) {
     if (j < 1) return nullptr;
     const auto index = static_cast<size_t>(j - 1);
     if (layout == panel::comparison && index < std::size(comparison_signs)) return comparison_signs[index];

@@ -64,7 +64,7 @@ void frame_matching(const Value* row, Value solution, int step, int top) {
         if (same_in_box(row[j], solution)) frame_box(row_box(j, step, top));
 }
 
-bool is_figure_layout(int layout) {
+bool is_figure_layout(PanelLayout layout) {
     return layout == panel::flat_figures || layout == panel::solids || layout == panel::angles_lines;
 }
 

@@ -139,11 +139,11 @@ std::string task_json(const char* question) {
     out += ",\"lsg_real\":";
     append_real(out, game.lsg_real[t]);
     out += ",\"Operant\":";
-    append_int(out, game.Operant);
+    append_int(out, to_int(game.Operant));
     out += ",\"box_kind\":";
-    append_int(out, game.box_kind);
+    append_int(out, to_int(game.box_kind));
     out += ",\"panel_layout\":";
-    append_int(out, game.panel_layout);
+    append_int(out, to_int(game.panel_layout));
     out += ",\"box_count\":";
     append_int(out, game.box_count);
     out += ",\"decimals\":";

@@ -1,5 +1,9 @@
-// The answer step of every level and difficulty: how a task is made ready for the player
-// (solution, candidates, first panel) and how its answer is taken (pick, solution line).
+// The answer step of every answer kind: how a task is made ready for the player (solution,
+// candidates, first panel) and how its answer is taken (pick, solution line). Which kind a level
+// and difficulty has, and its seconds, its level file says.
+#include <iterator>
+#include <optional>
+
 #include "answers/answers.h"
 #include "run/run.h"
 #include "state/game_state.h"
@@ -9,21 +13,22 @@
 namespace {
 
 using Step = void (*)();
-constexpr int keep_box_kind = -1;   // a decimal row that leaves box_kind as the task set it
+using SetBoxKind = std::optional<BoxKind>;
+constexpr SetBoxKind keep_box_kind = std::nullopt;   // box_kind left as the task set it
 struct AnswerStep;
 using StepPart = void (*)(const AnswerStep&);
 
-// One level and difficulty's answer step.
+// One answer kind's step.
 struct AnswerStep {
-    int seconds;                 // written into seconds_per_task before the task is made
+    AnswerKind kind;
     StepPart prepare;            // after generate_task: candidates and the first panel
     StepPart answer;             // the pick(s) and the solution line
     Step solution;               // the solution line; null for none
     Step generators[3];          // number task: the three candidate steps; decimal task: [0]
     bool solution_line = true;   // number task: print the solution after the pick
     bool reset_layout = false;   // number task: panel_layout := 0 before the panel
-    int box_kind_after_shift = keep_box_kind;   // decimal task: box kind set right after the shift
-    int box_kind_before_panel = keep_box_kind;  // decimal task: box kind set before the panel
+    SetBoxKind box_kind_after_shift = keep_box_kind;   // decimal task: box kind set right after the shift
+    SetBoxKind box_kind_before_panel = keep_box_kind;  // decimal task: box kind set before the panel
 };
 
 // The random offset every candidate row is shifted by.
@@ -65,12 +70,12 @@ void digit_or_spread_candidates_real() {
 void prepare_decimal(const AnswerStep& row) {
     const int t = game.task_no;
     shift_candidates();
-    if (row.box_kind_after_shift != keep_box_kind) game.box_kind = row.box_kind_after_shift;
+    if (row.box_kind_after_shift) game.box_kind = *row.box_kind_after_shift;
     game.candidates_real[t][1] = game.lsg_real[t];
     row.generators[0]();
     dedupe_candidates_real();
     shuffle_candidates_real();
-    if (row.box_kind_before_panel != keep_box_kind) game.box_kind = row.box_kind_before_panel;
+    if (row.box_kind_before_panel) game.box_kind = *row.box_kind_before_panel;
     draw_answer_panel();
 }
 
@@ -200,89 +205,99 @@ void answer_level12_3(const AnswerStep& row) {
 
 // ---------------------------------------------------------------- the rows
 
-constexpr AnswerStep spread_sorted(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+constexpr AnswerStep spread_sorted(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, sort_candidates}};
 }
 
-constexpr AnswerStep spread_shuffled(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+constexpr AnswerStep spread_shuffled(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {spread_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
-constexpr AnswerStep spread_sorted_unsolved(int seconds) {
-    AnswerStep row = spread_sorted(seconds);
+constexpr AnswerStep spread_sorted_unsolved(AnswerKind kind) {
+    AnswerStep row = spread_sorted(kind);
     row.solution_line = false;
     return row;
 }
 
-constexpr AnswerStep run_shuffled(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_number, .answer = answer_number,
+constexpr AnswerStep run_shuffled(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_number, .answer = answer_number,
             .solution = print_number_solution, .generators = {step_candidates, dedupe_candidates, shuffle_candidates}};
 }
 
-constexpr AnswerStep decimal(int seconds, Step generator, int kind_after_shift, int kind_before_panel) {
-    return {.seconds = seconds, .prepare = prepare_decimal, .answer = answer_decimal,
+constexpr AnswerStep decimal(AnswerKind kind, Step generator, SetBoxKind kind_after_shift,
+                             SetBoxKind kind_before_panel) {
+    return {.kind = kind, .prepare = prepare_decimal, .answer = answer_decimal,
             .solution = print_decimal_solution, .generators = {generator, nullptr, nullptr},
             .box_kind_after_shift = kind_after_shift, .box_kind_before_panel = kind_before_panel};
 }
 
-constexpr AnswerStep two_values(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_two_values, .answer = answer_two_values,
+constexpr AnswerStep two_values(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_two_values, .answer = answer_two_values,
             .solution = print_two_value_solution, .generators = {}};
 }
 
-constexpr AnswerStep figure(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_figure, .answer = answer_figure,
+constexpr AnswerStep figure(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_figure, .answer = answer_figure,
             .solution = nullptr, .generators = {}};
 }
 
-constexpr AnswerStep missing_operator(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_operator, .answer = answer_number,
+constexpr AnswerStep missing_operator(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_operator, .answer = answer_number,
             .solution = print_number_solution, .generators = {}};
 }
 
-constexpr AnswerStep spread_sorted_open_panel(int seconds) {
-    AnswerStep row = spread_sorted(seconds);
+constexpr AnswerStep spread_sorted_open_panel(AnswerKind kind) {
+    AnswerStep row = spread_sorted(kind);
     row.reset_layout = true;
     return row;
 }
 
-constexpr AnswerStep level12_2(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_level12_2, .answer = answer_number,
+constexpr AnswerStep run_or_box_numbers(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_level12_2, .answer = answer_number,
             .solution = print_number_solution, .generators = {}};
 }
 
-constexpr AnswerStep level12_3(int seconds) {
-    return {.seconds = seconds, .prepare = prepare_level12_3, .answer = answer_level12_3,
+constexpr AnswerStep run_or_decimals(AnswerKind kind) {
+    return {.kind = kind, .prepare = prepare_level12_3, .answer = answer_level12_3,
             .solution = print_level12_3_solution, .generators = {}};
 }
 
-// By level (rows) and difficulty (columns 1..3).
-constexpr AnswerStep answer_steps[max_level][max_difficulty] = {
-    {spread_sorted(10), spread_shuffled(10), spread_shuffled(10)},                   // level 1
-    {spread_sorted(15), spread_shuffled(10), spread_shuffled(15)},                   // level 2
-    {spread_sorted(15), spread_shuffled(15), spread_shuffled(25)},                   // level 3
-    {spread_shuffled(10), spread_shuffled(10), spread_sorted(15)},                   // level 4
-    {spread_sorted_unsolved(10), spread_sorted_unsolved(15), spread_sorted(15)},     // level 5
-    {spread_sorted(10), spread_sorted(10), spread_sorted(15)},                       // level 6
-    {missing_operator(10), two_values(25), spread_shuffled(30)},                     // level 7
-    {run_shuffled(10), spread_shuffled(15), two_values(10)},                         // level 8
-    {decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals),
-     decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals),
-     decimal(10, spread_candidates_real, keep_box_kind, boxes::decimals)},           // level 9
-    {decimal(10, digit_or_spread_candidates_real, boxes::decimals_whole, keep_box_kind),
-     decimal(10, spread_candidates_real, boxes::decimals_whole, keep_box_kind),
-     decimal(10, tenfold_candidates_real, boxes::decimals_whole, keep_box_kind)},    // level 10
-    {figure(10), spread_sorted(10), figure(10)},                                     // level 11
-    {spread_sorted_open_panel(10), level12_2(10), level12_3(10)},                    // level 12
+// Kind by kind, in the order of AnswerKind (checked below).
+constexpr AnswerStep answer_steps[] = {
+    spread_sorted(AnswerKind::sorted_numbers),
+    spread_shuffled(AnswerKind::shuffled_numbers),
+    spread_sorted_unsolved(AnswerKind::sorted_numbers_unsolved),
+    spread_sorted_open_panel(AnswerKind::sorted_numbers_open_panel),
+    run_shuffled(AnswerKind::shuffled_number_run),
+    missing_operator(AnswerKind::missing_operator),
+    two_values(AnswerKind::two_values),
+    figure(AnswerKind::figure),
+    decimal(AnswerKind::decimals, spread_candidates_real, keep_box_kind, boxes::decimals),
+    decimal(AnswerKind::whole_decimals_or_digits, digit_or_spread_candidates_real,
+            boxes::decimals_whole, keep_box_kind),
+    decimal(AnswerKind::whole_decimals, spread_candidates_real, boxes::decimals_whole, keep_box_kind),
+    decimal(AnswerKind::whole_decimals_tenfold, tenfold_candidates_real, boxes::decimals_whole,
+            keep_box_kind),
+    run_or_box_numbers(AnswerKind::number_run_or_box_numbers),
+    run_or_decimals(AnswerKind::number_run_or_decimals),
 };
 
-// The row of the current level and difficulty; null outside the table.
+constexpr bool steps_in_kind_order() {
+    for (std::size_t i = 0; i < std::size(answer_steps); ++i)
+        if (static_cast<std::size_t>(answer_steps[i].kind) != i) return false;
+    return true;
+}
+static_assert(steps_in_kind_order());
+static_assert(std::size(answer_steps) ==
+              static_cast<std::size_t>(AnswerKind::number_run_or_decimals) + 1);
+
+// The step of the current level and difficulty's kind; null outside the levels and difficulties.
 const AnswerStep* current_step() {
-    if (game.level < 1 || game.level > max_level) return nullptr;
-    if (game.difficulty < 1 || game.difficulty > max_difficulty) return nullptr;
-    return &answer_steps[game.level - 1][game.difficulty - 1];
+    const CellFacts* cell = cell_facts(game.level, game.difficulty);
+    if (cell == nullptr) return nullptr;
+    return &answer_steps[static_cast<std::size_t>(cell->answer)];
 }
 
 }  // namespace
@@ -292,7 +307,8 @@ void prepare_task() {
     const AnswerStep* row = current_step();
     if (row == nullptr) return;
     game.current_task = game.level * 1000 + game.difficulty * 100 + game.current_task;
-    game.seconds_per_task[game.level][game.difficulty] = row->seconds;
+    game.seconds_per_task[game.level][game.difficulty] =
+        cell_facts(game.level, game.difficulty)->seconds;
     generate_task(game.current_task);
     row->prepare(*row);
 }

@@ -5,22 +5,6 @@ GameState game;
 
 namespace {
 
-// Seconds allowed per task at program start, level (rows) by difficulty (columns 1..3).
-constexpr int initial_seconds_by_level[max_level][max_difficulty] = {
-    {10, 10, 10},  // level 1
-    {15, 10, 15},  // level 2
-    {15, 15, 25},  // level 3
-    {10, 10, 15},  // level 4
-    {10, 15, 15},  // level 5
-    {10, 10, 15},  // level 6
-    {10, 25, 30},  // level 7
-    {10, 15, 10},  // level 8
-    {10, 10, 10},  // level 9
-    {10, 10, 10},  // level 10
-    {3, 10, 20},   // level 11
-    {20, 40, 60},  // level 12
-};
-
 // School-year colours of klasse_area, by klasse 1..4.
 constexpr int klasse_colours[5][3] = {
     {255, 255, 255},  // unused
@@ -31,13 +15,6 @@ constexpr int klasse_colours[5][3] = {
 };
 
 }  // namespace
-
-void fill_seconds_per_task() {
-    for (int level = 1; level <= max_level; ++level)
-        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
-            game.seconds_per_task[level][difficulty] =
-                initial_seconds_by_level[level - 1][difficulty - 1];
-}
 
 void fill_picture_plane_tables() {
     attach_planes(game.picture_planes);
@@ -66,13 +43,6 @@ void set_main_area_geometry() {
     game.main_area_height = main.height;
     game.main_area_x = main.x;
     game.main_area_y = main.y;
-}
-
-int klasse_for_level(int level) {
-    if (level < 4) return 1;
-    if (level < 7) return 2;
-    if (level < 10) return 3;
-    return 4;
 }
 
 int klasse_colour(int klasse) {

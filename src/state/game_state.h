@@ -2,6 +2,8 @@
 // Arrays indexed from 1 are one longer than their range; slot 0 stays unused.
 #pragma once
 
+#include <type_traits>
+
 #include "toolkit/toolkit.h"
 
 constexpr int max_level = 12;
@@ -12,32 +14,42 @@ constexpr int max_slots = 10;         // candidate slots per row
 constexpr int no_second_solution = -1000000;
 
 // What panel_layout holds: which answer panel a task shows.
-namespace panel {
-constexpr int numbers = 0;            // candidate boxes of the kind box_kind names
-constexpr int comparison = 2;         // "<", "=", ">"; the answer is the box number
-constexpr int operators = 3;          // "+", "-", "*", ":"; the answer is the box number
-constexpr int flat_figures = 4;       // six figure boxes with plane figures
-constexpr int solids = 5;             // six figure boxes with solids
-constexpr int angles_lines = 6;       // six figure boxes with angles and line sets
-}  // namespace panel
+enum class PanelLayout {
+    numbers = 0,                      // candidate boxes of the kind box_kind names
+    comparison = 2,                   // "<", "=", ">"; the answer is the box number
+    operators = 3,                    // "+", "-", "*", ":"; the answer is the box number
+    flat_figures = 4,                 // six figure boxes with plane figures
+    solids = 5,                       // six figure boxes with solids
+    angles_lines = 6,                 // six figure boxes with angles and line sets
+};
 
-// What box_kind holds for panel::numbers: the kind of candidate boxes.
-namespace boxes {
-constexpr int plain = 0;              // one row of whole numbers
-constexpr int two_rows = 1;           // two rows; the task takes one pick from each
-constexpr int decimals = 4;           // decimal numbers (level 9 and level 12)
-constexpr int decimals_whole = 5;     // the same panel, set by level 10
-constexpr int box_numbers = 6;        // whole numbers printed in blue a little higher
-}  // namespace boxes
+// What box_kind holds for PanelLayout::numbers: the kind of candidate boxes.
+enum class BoxKind {
+    plain = 0,                        // one row of whole numbers
+    two_rows = 1,                     // two rows; the task takes one pick from each
+    decimals = 4,                     // decimal numbers (level 9 and level 12)
+    decimals_whole = 5,               // the same panel, set by level 10
+    box_numbers = 6,                  // whole numbers printed in blue a little higher
+};
 
-// The operator box numbers "+", "-", "*", ":", and the same codes in Operant, which combines the
-// two picks of a two-value task.
-namespace operation {
-constexpr int sum = 1;
-constexpr int difference = 2;
-constexpr int product = 3;
-constexpr int quotient = 4;
-}  // namespace operation
+// What Operant holds: how the two picks of a two-value task combine. The operator boxes "+", "-",
+// "*", ":" are numbered by the same codes.
+enum class Operation {
+    sum = 1,
+    difference = 2,
+    product = 3,
+    quotient = 4,
+};
+
+// The codes are written by their short names: panel::numbers, boxes::two_rows, operation::sum.
+namespace panel { using enum PanelLayout; }
+namespace boxes { using enum BoxKind; }
+namespace operation { using enum Operation; }
+
+// A code's number, where it is printed, stored or counted as a box number.
+template <typename Code>
+    requires std::is_enum_v<Code>
+constexpr int to_int(Code code) { return static_cast<int>(code); }
 
 struct GameState {
     // ---- settings, read from the control bar at START and "Aufgabenauswahl?"
@@ -52,7 +64,7 @@ struct GameState {
     // ---- fixed tables, filled at start-up
     int task_type_count[max_level + 1][max_difficulty + 1];           // task types that exist
     int task_table[max_level + 1][max_difficulty + 1][max_task_types + 1];  // n enabled, 0 off
-    int seconds_per_task[max_level + 1][max_difficulty + 1];          // seconds per task
+    int seconds_per_task[max_level + 1][max_difficulty + 1];          // seconds per task (level files)
 
     // ---- training-run state
     int task_no;                      // current task, 1-based; task_count + 1 after a full run
@@ -80,9 +92,9 @@ struct GameState {
     int box_count;                    // boxes drawn, 6 (3 for the comparison task)
     int box_width;                    // 120, step of number and operator boxes
     int wide_box_width;               // 150, step of decimal and figure boxes
-    int panel_layout;                 // a panel:: code
-    int box_kind;                     // a boxes:: code, read by panel::numbers
-    int Operant;                      // 1 sum, 2 difference, 3 product, 4 quotient
+    PanelLayout panel_layout;
+    BoxKind box_kind;                 // read by panel::numbers
+    Operation Operant;
     int decimals;                     // 0..3 decimals shown in decimal boxes
 
     // ---- picks
@@ -162,8 +174,6 @@ extern const AreaPlace area_places[9];
 extern const AreaPlace read_aloud_place;
 
 // The fixed tables, filled at start-up (and by tests and the preview).
-void fill_seconds_per_task();
 void fill_picture_plane_tables();   // the storage of the three picture planes
 void set_main_area_geometry();      // main_area's origin in the window and its size
-int klasse_for_level(int level);    // school year 1..4
 int klasse_colour(int klasse);      // fill colour of klasse_area

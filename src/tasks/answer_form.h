@@ -6,7 +6,7 @@
 
 // One number to pick in each of two rows: first and second are one valid pair, and any pair
 // whose operation gives result is right.
-inline void ask_two_numbers(int first, int second, int result, int operant) {
+inline void ask_two_numbers(int first, int second, int result, Operation operant) {
     const int t = game.task_no;
     game.lsg[t] = first;
     game.lsg2[t] = second;

@@ -1,4 +1,5 @@
-// generate_task: refreshes the success ratio, then makes the task type of one TaskId.
+// generate_task: refreshes the success ratio, then makes the task type of one TaskId; and what
+// the level files say of each level and difficulty, looked up by number.
 #include "tasks/catalogue.h"
 
 #include <iterator>
@@ -12,6 +13,7 @@ namespace {
 
 using LevelGroup = std::span<const TaskTypeRow> (*)();
 using LevelTitles = const CellTitles& (*)();
+using LevelFactsOf = const LevelFacts& (*)();
 
 // Every level file's rows, in the order of the levels.
 constexpr LevelGroup level_groups[] = {
@@ -28,6 +30,14 @@ constexpr LevelTitles level_titles[] = {
     cell_titles_level_09, cell_titles_level_10, cell_titles_level_11, cell_titles_level_12,
 };
 static_assert(std::size(level_titles) == std::size(level_groups));
+
+// Every level file's facts, in the same order.
+constexpr LevelFactsOf level_facts[] = {
+    facts_level_01, facts_level_02, facts_level_03, facts_level_04,
+    facts_level_05, facts_level_06, facts_level_07, facts_level_08,
+    facts_level_09, facts_level_10, facts_level_11, facts_level_12,
+};
+static_assert(std::size(level_facts) == std::size(level_groups));
 
 std::vector<TaskTypeRow> stand_ins;    // tests only; empty in the game
 
@@ -79,6 +89,23 @@ const char* cell_title(int level, int difficulty) {
     if (level < 1 || level > static_cast<int>(std::size(level_titles))) return "";
     if (difficulty < 1 || difficulty > static_cast<int>(CellTitles().size())) return "";
     return level_titles[level - 1]()[static_cast<std::size_t>(difficulty - 1)];
+}
+
+const CellFacts* cell_facts(int level, int difficulty) {
+    if (level < 1 || level > max_level || difficulty < 1 || difficulty > max_difficulty) return nullptr;
+    return &level_facts[level - 1]().cells[difficulty - 1];
+}
+
+// A level below 1 counts as the first, one above 12 as the last.
+int klasse_for_level(int level) {
+    const int clamped = level < 1 ? 1 : level > max_level ? max_level : level;
+    return level_facts[clamped - 1]().school_year;
+}
+
+void fill_seconds_per_task() {
+    for (int level = 1; level <= max_level; ++level)
+        for (int difficulty = 1; difficulty <= max_difficulty; ++difficulty)
+            game.seconds_per_task[level][difficulty] = cell_facts(level, difficulty)->initial_seconds;
 }
 
 void generate_task(int task_id) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "state/game_state.h"
+
 using TaskTypeFunction = void (*)();
 
 // Where the wrong boxes of a task type come from, when not from its level's answer step.
@@ -29,7 +31,7 @@ const char* cell_title(int level, int difficulty);
 
 // Every level file checks at compile time that its rows are ascending, unique, of its own level,
 // with a difficulty of 1..3, and that each difficulty numbers its types 1, 2, 3 … without a gap,
-// so that the count of a difficulty's rows is its highest task number.
+// so that the count of a difficulty's rows is its highest task number, which task_table must hold.
 template <std::size_t N>
 constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
     int previous = 0;
@@ -38,9 +40,51 @@ constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
         if (row.id / 1000 != level || difficulty < 1 || difficulty > 3) return false;
         const bool same_difficulty = previous / 100 == row.id / 100;
         if (row.id % 100 != (same_difficulty ? previous % 100 + 1 : 1)) return false;
+        if (row.id % 100 > max_task_types) return false;
         if (row.id <= previous || row.make == nullptr) return false;
         previous = row.id;
     }
+    return true;
+}
+
+// ---------------------------------------------------------------- answer kinds and seconds
+// How the tasks of one level and difficulty are answered: which candidate boxes are made, which
+// panel is drawn and which pick takes the answer. The run's answer step holds the steps of each.
+enum class AnswerKind : unsigned char {
+    sorted_numbers,             // whole-number boxes spread round the solution, ascending
+    shuffled_numbers,           // the same boxes in random order
+    sorted_numbers_unsolved,    // as sorted_numbers, and no solution line after the pick
+    sorted_numbers_open_panel,  // as sorted_numbers, the number panel drawn whatever the task set
+    shuffled_number_run,        // a run of consecutive values round the solution, in random order
+    missing_operator,           // the four operator boxes; the answer is the operator's box
+    two_values,                 // one pick in each of two sorted rows
+    figure,                     // six figure boxes; no candidates, no solution line
+    decimals,                   // decimal boxes spread round the solution, in random order
+    whole_decimals_or_digits,   // level 10's decimal boxes: digits where the row asks for them
+    whole_decimals,             // level 10's decimal boxes spread round the solution
+    whole_decimals_tenfold,     // level 10's decimal boxes, the solution times powers of ten
+    number_run_or_box_numbers,  // by the box kind the task set: a number run, or box numbers
+    number_run_or_decimals,     // by the box kind the task set: a number run, or scaled decimals
+};
+
+// What one level and difficulty asks of the player, and how long it gives.
+struct CellFacts {
+    AnswerKind answer;
+    int seconds;             // per task from the cell's first task on: a run sets it before each task
+    int initial_seconds;     // per task at program start, which times the cell's first run
+};
+
+// A level's school year (1..4, shown at START) and its difficulties 1, 2 and 3.
+struct LevelFacts {
+    int school_year;
+    CellFacts cells[3];
+};
+
+// Every level file checks its facts at compile time: a school year of 1..4 and seconds to answer in.
+constexpr bool facts_are_sound(const LevelFacts& facts) {
+    if (facts.school_year < 1 || facts.school_year > 4) return false;
+    for (const CellFacts& cell : facts.cells)
+        if (cell.seconds < 1 || cell.initial_seconds < 1) return false;
     return true;
 }
 
@@ -82,28 +126,40 @@ constexpr bool titles_are_given(const TaskTypeRow (&rows)[N], const CellTitles& 
     return true;
 }
 
-// One span of rows and one set of difficulty titles per level file.
+// One span of rows, one set of difficulty titles and one set of facts per level file.
 std::span<const TaskTypeRow> task_types_level_01();
 const CellTitles& cell_titles_level_01();
+const LevelFacts& facts_level_01();
 std::span<const TaskTypeRow> task_types_level_02();
 const CellTitles& cell_titles_level_02();
+const LevelFacts& facts_level_02();
 std::span<const TaskTypeRow> task_types_level_03();
 const CellTitles& cell_titles_level_03();
+const LevelFacts& facts_level_03();
 std::span<const TaskTypeRow> task_types_level_04();
 const CellTitles& cell_titles_level_04();
+const LevelFacts& facts_level_04();
 std::span<const TaskTypeRow> task_types_level_05();
 const CellTitles& cell_titles_level_05();
+const LevelFacts& facts_level_05();
 std::span<const TaskTypeRow> task_types_level_06();
 const CellTitles& cell_titles_level_06();
+const LevelFacts& facts_level_06();
 std::span<const TaskTypeRow> task_types_level_07();
 const CellTitles& cell_titles_level_07();
+const LevelFacts& facts_level_07();
 std::span<const TaskTypeRow> task_types_level_08();
 const CellTitles& cell_titles_level_08();
+const LevelFacts& facts_level_08();
 std::span<const TaskTypeRow> task_types_level_09();
 const CellTitles& cell_titles_level_09();
+const LevelFacts& facts_level_09();
 std::span<const TaskTypeRow> task_types_level_10();
 const CellTitles& cell_titles_level_10();
+const LevelFacts& facts_level_10();
 std::span<const TaskTypeRow> task_types_level_11();
 const CellTitles& cell_titles_level_11();
+const LevelFacts& facts_level_11();
 std::span<const TaskTypeRow> task_types_level_12();
 const CellTitles& cell_titles_level_12();
+const LevelFacts& facts_level_12();

@@ -388,7 +388,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 1,
+    .cells = {
+        {.answer = AnswerKind::sorted_numbers, .seconds = 15, .initial_seconds = 15},
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 15, .initial_seconds = 15},
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 25, .initial_seconds = 25},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_03() { return rows; }
 const CellTitles& cell_titles_level_03() { return cell_titles; }
+const LevelFacts& facts_level_03() { return facts; }

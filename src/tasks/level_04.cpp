@@ -113,7 +113,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 2,
+    .cells = {
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::sorted_numbers, .seconds = 15, .initial_seconds = 15},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_04() { return rows; }
 const CellTitles& cell_titles_level_04() { return cell_titles; }
+const LevelFacts& facts_level_04() { return facts; }

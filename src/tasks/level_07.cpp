@@ -13,21 +13,21 @@ namespace {
 void task_7101() {
     const int a = random_in(1, 25);
     const int b = random_in(1, 25);
-    game.lsg[game.task_no] = operation::sum;
+    game.lsg[game.task_no] = to_int(operation::sum);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a + b);
 }
 
 void task_7102() {
     const int a = random_in(25, 49);
     const int b = random_in(1, 25);
-    game.lsg[game.task_no] = operation::difference;
+    game.lsg[game.task_no] = to_int(operation::difference);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a - b);
 }
 
 void task_7103() {
     const int a = random_in(1, 7);
     const int b = random_in(2, 8);
-    game.lsg[game.task_no] = operation::product;
+    game.lsg[game.task_no] = to_int(operation::product);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a * b);
 }
 
@@ -35,35 +35,35 @@ void task_7103() {
 void task_7104() {
     const int a = random_in(2, 7);
     const int b = random_in(2, 8);
-    game.lsg[game.task_no] = operation::quotient;
+    game.lsg[game.task_no] = to_int(operation::quotient);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a * b, b, a);
 }
 
 void task_7105() {
     const int a = random_in(1, 50);
     const int b = random_in(1, 50);
-    game.lsg[game.task_no] = operation::sum;
+    game.lsg[game.task_no] = to_int(operation::sum);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a + b);
 }
 
 void task_7106() {
     const int a = random_in(50, 99);
     const int b = random_in(1, 50);
-    game.lsg[game.task_no] = operation::difference;
+    game.lsg[game.task_no] = to_int(operation::difference);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a - b);
 }
 
 void task_7107() {
     const int a = random_in(3, 10);
     const int b = random_in(3, 10);
-    game.lsg[game.task_no] = operation::product;
+    game.lsg[game.task_no] = to_int(operation::product);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a, b, a * b);
 }
 
 void task_7108() {
     const int a = random_in(2, 10);
     const int b = random_in(2, 10);
-    game.lsg[game.task_no] = operation::quotient;
+    game.lsg[game.task_no] = to_int(operation::quotient);
     print_to("term", "\n\n\n %d   ?   %d  = %d  ", a * b, b, a);
 }
 
@@ -324,7 +324,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 3,
+    .cells = {
+        {.answer = AnswerKind::missing_operator, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::two_values, .seconds = 25, .initial_seconds = 25},
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 30, .initial_seconds = 30},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_07() { return rows; }
 const CellTitles& cell_titles_level_07() { return cell_titles; }
+const LevelFacts& facts_level_07() { return facts; }

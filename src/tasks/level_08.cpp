@@ -9,8 +9,8 @@
 namespace {
 
 // The answer is the box of an operator.
-void ask_operator(int code) {
-    game.lsg[game.task_no] = code;
+void ask_operator(Operation code) {
+    game.lsg[game.task_no] = to_int(code);
     game.panel_layout = panel::operators;
 }
 
@@ -199,7 +199,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 3,
+    .cells = {
+        {.answer = AnswerKind::shuffled_number_run, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::shuffled_numbers, .seconds = 15, .initial_seconds = 15},
+        {.answer = AnswerKind::two_values, .seconds = 10, .initial_seconds = 10},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_08() { return rows; }
 const CellTitles& cell_titles_level_08() { return cell_titles; }
+const LevelFacts& facts_level_08() { return facts; }

@@ -388,7 +388,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 4,
+    .cells = {
+        {.answer = AnswerKind::whole_decimals_or_digits, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::whole_decimals, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::whole_decimals_tenfold, .seconds = 10, .initial_seconds = 10},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_10() { return rows; }
 const CellTitles& cell_titles_level_10() { return cell_titles; }
+const LevelFacts& facts_level_10() { return facts; }

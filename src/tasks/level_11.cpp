@@ -19,7 +19,7 @@ constexpr int acute_angle = 1, right_angle = 2, obtuse_angle = 3, three_parallel
 }
 
 // The answer is the figure of this kind; the panel turns lsg into the box that shows it.
-void ask_figure(int layout, int kind) {
+void ask_figure(PanelLayout layout, int kind) {
     game.lsg[game.task_no] = kind;
     game.panel_layout = layout;
 }
@@ -392,7 +392,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 4,
+    .cells = {
+        {.answer = AnswerKind::figure, .seconds = 10, .initial_seconds = 3},
+        {.answer = AnswerKind::sorted_numbers, .seconds = 10, .initial_seconds = 10},
+        {.answer = AnswerKind::figure, .seconds = 10, .initial_seconds = 20},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_11() { return rows; }
 const CellTitles& cell_titles_level_11() { return cell_titles; }
+const LevelFacts& facts_level_11() { return facts; }

@@ -502,7 +502,19 @@ constexpr CellTitles cell_titles = {
 };
 static_assert(titles_are_given(rows, cell_titles));
 
+// The school year, and how the tasks of each difficulty are answered and timed.
+constexpr LevelFacts facts = {
+    .school_year = 4,
+    .cells = {
+        {.answer = AnswerKind::sorted_numbers_open_panel, .seconds = 10, .initial_seconds = 20},
+        {.answer = AnswerKind::number_run_or_box_numbers, .seconds = 10, .initial_seconds = 40},
+        {.answer = AnswerKind::number_run_or_decimals, .seconds = 10, .initial_seconds = 60},
+    },
+};
+static_assert(facts_are_sound(facts));
+
 }  // namespace
 
 std::span<const TaskTypeRow> task_types_level_12() { return rows; }
 const CellTitles& cell_titles_level_12() { return cell_titles; }
+const LevelFacts& facts_level_12() { return facts; }

@@ -17,7 +17,7 @@ protected:
         set_row(game.candidates[1], std::vector<int>{11, 12, 13, 14, 15, 16});
         set_row(game.candidates2[1], std::vector<int>{4, 7, 8, 10, 11, 12});
         game.lsg[1] = 11;
-        game.Operant = 0;           // two-value picks are counted, never judged
+        game.Operant = Operation{};   // two-value picks are counted, never judged
     }
     // A window of its own and nothing taken yet, for each pick in turn.
     void start_afresh() {

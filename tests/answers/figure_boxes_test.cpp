@@ -29,7 +29,7 @@ protected:
     void expect_probes(std::span<const Probe> probes) {
         for (const Probe& p : probes) EXPECT_EQ(area(p.x, p.y), p.colour) << p.what;
     }
-    void draw_panel(int layout, int asked, const std::vector<int>& random) {
+    void draw_panel(PanelLayout layout, int asked, const std::vector<int>& random) {
         game.panel_layout = layout;
         game.lsg[1] = asked;
         script_random(random);
@@ -39,14 +39,15 @@ protected:
 
 TEST_F(FigureBoxesTest, SolutionBecomesTheBoxOfTheAskedKind) {
     const struct {
-        int layout, asked, t, box;
+        PanelLayout layout;
+        int asked, t, box;
     } cases[] = {
         {panel::flat_figures, 1, 6, 6}, {panel::flat_figures, 3, 6, 2},
         {panel::solids, 6, 1, 6},       {panel::solids, 1, 1, 1},
         {panel::angles_lines, 4, 3, 6}, {panel::angles_lines, 5, 3, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", kind " << c.asked);
+        SCOPED_TRACE(testing::Message() << "layout " << to_int(c.layout) << ", kind " << c.asked);
         draw_panel(c.layout, c.asked, {6000 + c.t - 1});  // rand() % 6 + 1 = t
         EXPECT_EQ(game.lsg[1], c.box);
     }

@@ -1,9 +1,15 @@
 // The answer panel: raised yellow boxes at their columns, and what each kind of box shows.
 #include <string>
+#include <type_traits>
 
 #include "answers_fixture.h"
 
 namespace {
+
+// The panel's codes take only their names: game.panel_layout = 7 does not build.
+static_assert(!std::is_assignable_v<decltype((game.panel_layout)), int>);
+static_assert(!std::is_assignable_v<decltype((game.box_kind)), int>);
+static_assert(!std::is_assignable_v<decltype((game.Operant)), int>);
 
 const int white = 0xffffff;
 const int black = 0x000000;
@@ -112,18 +118,18 @@ TEST_F(PanelTest, YellowBoxIsFilledInsideItsFrame) {
 TEST_F(PanelTest, CandidateBoxesByKind) {
     const struct {
         const char* name;
-        int box_kind;
+        BoxKind box_kind;
         int decimals;
         double real;
         std::vector<ExpectedBox> boxes;
     } cases[] = {
-        {"numbers", 0, 0, 0, row_at(number_columns, 5, 100, 10, black, "   7")},
-        {"box numbers in blue", 6, 0, 0, row_at(number_columns, 5, 100, 5, blue, "   7")},
-        {"no decimals", 4, 0, 3.75, row_at(decimal_columns, 5, 130, 10, black, "  4")},
-        {"one decimal", 5, 1, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.5")},
-        {"two decimals", 4, 2, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.50")},
-        {"three decimals", 5, 3, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.500")},
-        {"other decimals", 4, 5, 3.5, row_at(decimal_columns, 5, 130, 10, black, "")},
+        {"numbers", boxes::plain, 0, 0, row_at(number_columns, 5, 100, 10, black, "   7")},
+        {"box numbers in blue", boxes::box_numbers, 0, 0, row_at(number_columns, 5, 100, 5, blue, "   7")},
+        {"no decimals", boxes::decimals, 0, 3.75, row_at(decimal_columns, 5, 130, 10, black, "  4")},
+        {"one decimal", boxes::decimals_whole, 1, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.5")},
+        {"two decimals", boxes::decimals, 2, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.50")},
+        {"three decimals", boxes::decimals_whole, 3, 3.5, row_at(decimal_columns, 5, 130, 10, black, " 3.500")},
+        {"other decimals", boxes::decimals, 5, 3.5, row_at(decimal_columns, 5, 130, 10, black, "")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +143,7 @@ TEST_F(PanelTest, CandidateBoxesByKind) {
 
 TEST_F(PanelTest, TwoRowsShowTheSecondInBlue) {
     fill_rows(7, 42, 0);
-    game.box_kind = 1;
+    game.box_kind = boxes::two_rows;
     std::vector<ExpectedBox> boxes = row_at(number_columns, 5, 100, 10, black, "   7");
     for (const ExpectedBox& b : row_at(number_columns, 70, 100, 75, blue, "  42")) boxes.push_back(b);
     const std::vector<int> expected = reference_strip(boxes);
@@ -154,19 +160,19 @@ TEST_F(PanelTest, ThreeBoxesDrawThreeBoxes) {
 
 TEST_F(PanelTest, SignBoxes) {
     const struct {
-        int layout;
+        PanelLayout layout;
         int box_count;
         std::vector<ExpectedBox> boxes;
     } cases[] = {
-        {2, 6, {{10, 5, 100, 10, black, "  <"}, {130, 5, 100, 10, black, "  ="},
+        {panel::comparison, 6, {{10, 5, 100, 10, black, "  <"}, {130, 5, 100, 10, black, "  ="},
                 {250, 5, 100, 10, black, "  >"}}},
-        {2, 3, {{10, 5, 100, 10, black, "  <"}, {130, 5, 100, 10, black, "  ="},
+        {panel::comparison, 3, {{10, 5, 100, 10, black, "  <"}, {130, 5, 100, 10, black, "  ="},
                 {250, 5, 100, 10, black, "  >"}}},
-        {3, 6, {{10, 5, 100, 10, black, "  +"}, {130, 5, 100, 10, black, "  -"},
+        {panel::operators, 6, {{10, 5, 100, 10, black, "  +"}, {130, 5, 100, 10, black, "  -"},
                 {250, 5, 100, 10, black, "  *"}, {370, 5, 100, 10, black, "  :"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.layout);
+        SCOPED_TRACE(to_int(c.layout));
         fill_rows(7, 0, 0);
         game.panel_layout = c.layout;
         game.box_count = c.box_count;

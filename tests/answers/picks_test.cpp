@@ -117,7 +117,7 @@ TEST_F(PicksTest, NumberLeavesTheFadedPictureAfterThePick) {
 }
 
 TEST_F(PicksTest, SignPanelsAnswerWithTheBoxNumber) {
-    game.panel_layout = 3;
+    game.panel_layout = panel::operators;
     game.lsg[1] = 3;
     play_steps({click_at(300, 30)});
     pick_number(1);
@@ -194,7 +194,7 @@ TEST_F(PicksTest, NoReminderWithSoundOff) {
 }
 
 TEST_F(PicksTest, FigureBandReachesLeftOfEachColumn) {
-    game.panel_layout = 4;
+    game.panel_layout = panel::flat_figures;
     const HitCase cases[] = {
         {-110, 50, 1}, {-111, 50, no_pick}, {150, 50, 1}, {151, 50, 2}, {500, 5, 4},
         {900, 100, 6}, {901, 50, no_pick}, {500, 4, no_pick}, {500, 101, no_pick},
@@ -209,7 +209,7 @@ TEST_F(PicksTest, FigureBandReachesLeftOfEachColumn) {
 }
 
 TEST_F(PicksTest, FigureMarksEveryClickInRed) {
-    game.panel_layout = 4;
+    game.panel_layout = panel::flat_figures;
     std::vector<int> seen;
     play_steps({click_at(500, 300), [&] {
                     seen = {area(498, 298), area(501, 301), area(497, 298), area(502, 301)};
@@ -220,7 +220,7 @@ TEST_F(PicksTest, FigureMarksEveryClickInRed) {
 }
 
 TEST_F(PicksTest, FigureRestoresBelowTheBoxesUntilATwoValueTask) {
-    game.panel_layout = 4;
+    game.panel_layout = panel::flat_figures;
     game.lsg[1] = 2;
     const struct {
         int picks;
@@ -243,17 +243,17 @@ TEST_F(PicksTest, DecimalJudgesByWhatTheBoxShows) {
     game.lsg_real[1] = 3.5;
     game.decimals = 2;
     const struct {
-        int layout;
+        PanelLayout layout;
         int x, y;
         double tipp;
         int right, wrong;
         std::string text;
     } cases[] = {
-        {0, 150, 30, 3.5, 1, 0, ""},
-        {0, 151, 30, 0.35, 0, 1, "\n!! Lösung war : 3.500000  !!"},
-        {0, 900, 50, 8.5, 0, 1, "\n!! Lösung war : 3.500000  !!"},
-        {0, 75, 51, no_pick, 0, 0, ""},
-        {2, 151, 30, 2, 0, 1, "\n!! Lösung war : 3.500000  !!"},  // the box number
+        {panel::numbers, 150, 30, 3.5, 1, 0, ""},
+        {panel::numbers, 151, 30, 0.35, 0, 1, "\n!! Lösung war : 3.500000  !!"},
+        {panel::numbers, 900, 50, 8.5, 0, 1, "\n!! Lösung war : 3.500000  !!"},
+        {panel::numbers, 75, 51, no_pick, 0, 0, ""},
+        {panel::comparison, 151, 30, 2, 0, 1, "\n!! Lösung war : 3.500000  !!"},  // the box number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -307,7 +307,7 @@ protected:
         PicksTest::SetUp();
         set_row(game.candidates[1], std::vector<int>{9, 1, 2, 3, 5, 6});
         set_row(game.candidates2[1], std::vector<int>{4, 7, 8, 10, 11, 12});
-        game.Operant = 2;
+        game.Operant = operation::difference;
         game.lsg3[1] = 5;
         game.tipp = game.tipp2 = 0;
         game.picks = 0;
@@ -407,7 +407,7 @@ TEST_F(TwoRowsTest, CheckTwoValuesByOperant) {
         testing_reset();
         game.sound_on = -1;  // the pair's cues play whatever the switch says
         game.picks = 2;
-        game.Operant = c.operant;
+        game.Operant = static_cast<Operation>(c.operant);   // 0 and 5 too
         game.tipp = c.tipp;
         game.tipp2 = c.tipp2;
         game.lsg3[1] = c.wanted;
@@ -421,7 +421,7 @@ TEST_F(TwoRowsTest, CheckTwoValuesByOperant) {
         EXPECT_EQ(sound_log(), sounds);
     }
     game.picks = 1;
-    game.Operant = 1;
+    game.Operant = operation::sum;
     game.right_count = game.wrong_count = 0;
     check_two_values();
     EXPECT_EQ(game.right_count + game.wrong_count, 0);

@@ -99,8 +99,8 @@ TEST(PreviewAndRun, TheSameDrawsMakeTheSameTask) {
         EXPECT_EQ(json_number(json, "lsg"), game.lsg[t]);
         EXPECT_EQ(json_number(json, "lsg2"), game.lsg2[t]);
         EXPECT_EQ(json_number(json, "lsg_real"), game.lsg_real[t]);
-        EXPECT_EQ(json_number(json, "box_kind"), game.box_kind);
-        EXPECT_EQ(json_number(json, "panel_layout"), game.panel_layout);
+        EXPECT_EQ(json_number(json, "box_kind"), to_int(game.box_kind));
+        EXPECT_EQ(json_number(json, "panel_layout"), to_int(game.panel_layout));
         EXPECT_EQ(json_number(json, "box_count"), game.box_count);
         EXPECT_EQ(json_row(json, "candidates"), row_of(game.candidates[t]));
         EXPECT_EQ(json_row(json, "candidates2"), row_of(game.candidates2[t]));

@@ -163,7 +163,7 @@ TEST_F(AnswerStepsTest, DecimalTasksOfLevelTwelveOfferScaledDistinctDecimals) {
 TEST_F(AnswerStepsTest, TwoValueTasksTakeTwoPicksAndPrintBothSolutions) {
     PlayerSession session = one_task(7, 2, [] {
         game.box_kind = boxes::two_rows;
-        game.Operant = 1;
+        game.Operant = operation::sum;
         game.lsg[game.task_no] = 3;
         game.lsg2[game.task_no] = 4;
         game.lsg3[game.task_no] = 7;
@@ -178,10 +178,10 @@ TEST_F(AnswerStepsTest, TwoValueTasksTakeTwoPicksAndPrintBothSolutions) {
 }
 
 TEST_F(AnswerStepsTest, FigureTasksTakeOnePickOfTheSixBoxes) {
-    for (int layout : {panel::flat_figures, panel::solids, panel::angles_lines}) {
-        SCOPED_TRACE(layout);
+    for (PanelLayout layout : {panel::flat_figures, panel::solids, panel::angles_lines}) {
+        SCOPED_TRACE(to_int(layout));
         SetUp();
-        static int chosen_layout;
+        static PanelLayout chosen_layout;
         chosen_layout = layout;
         PlayerSession session = one_task(11, 1, [] {
             game.panel_layout = chosen_layout;

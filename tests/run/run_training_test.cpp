@@ -110,7 +110,7 @@ bool rows_are(Rows rows) {
     case Rows::two_sorted: return row_is(game.candidates[t], true) && row_is(game.candidates2[t], true);
     case Rows::decimals: return row_is(game.candidates_real[t], false);
     case Rows::by_box_kind:
-        return game.box_kind == 4 ? row_is(game.candidates_real[t], false) : row_is(game.candidates[t], false);
+        return game.box_kind == boxes::decimals ? row_is(game.candidates_real[t], false) : row_is(game.candidates[t], false);
     }
     return false;
 }
@@ -123,7 +123,7 @@ std::string expected_line(Line line) {
     case Line::decimal: return format(" \n LSG = %2.3f ", game.lsg_real[t]);
     case Line::two_values: return format(" \n LSG = %d ; %d", game.lsg[t], game.lsg2[t]);
     case Line::by_box_kind:
-        return game.box_kind == 4 ? format(" LSG = %6.3f ", game.lsg_real[t])
+        return game.box_kind == boxes::decimals ? format(" LSG = %6.3f ", game.lsg_real[t])
                                   : format(" \n LSG = %d ", game.lsg[t]);
     }
     return "";
@@ -146,8 +146,8 @@ TEST_F(RunTrainingTest, EveryLevelAndDifficultyRunsItsCase) {
             EXPECT_TRUE(contains(said, expected_line(row.line) + "\n\n neu starten ? \n  "));
         }
         EXPECT_TRUE(rows_are(row.rows));
-        if (row.box_kind != -1) { EXPECT_EQ(game.box_kind, row.box_kind); }
-        if (row.panel_layout != -1) { EXPECT_EQ(game.panel_layout, row.panel_layout); }
+        if (row.box_kind != -1) { EXPECT_EQ(to_int(game.box_kind), row.box_kind); }
+        if (row.panel_layout != -1) { EXPECT_EQ(to_int(game.panel_layout), row.panel_layout); }
         if (row.line != Line::two_values) { EXPECT_EQ(game.lsg2[1], no_second_solution); }
     }
 }

@@ -123,7 +123,7 @@ void check_panel(Tally& tally) {
     if (game.box_kind == boxes::two_rows) {
         check_row(game.candidates2[t], n, game.lsg2[t], tally);
         EXPECT_EQ(pair_gives_target(game.lsg[t], game.lsg2[t]), 1)
-            << game.lsg[t] << " and " << game.lsg2[t] << " by Operant " << game.Operant << " for " << game.lsg3[t];
+            << game.lsg[t] << " and " << game.lsg2[t] << " by Operant " << to_int(game.Operant) << " for " << game.lsg3[t];
     }
 }
 

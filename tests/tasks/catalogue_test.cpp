@@ -51,8 +51,8 @@ TEST_F(Catalogue, IdWithoutTypeChangesNothingButTheSuccessRatio) {
         game.lsg2[1] = no_second_solution;
         game.lsg3[1] = 42;
         game.lsg_real[1] = 4.5;
-        game.box_kind = 0;
-        game.panel_layout = 0;
+        game.box_kind = boxes::plain;
+        game.panel_layout = panel::numbers;
         game.box_count = 6;
         script_random({1, 2, 3});
         clear_transcript();
@@ -63,8 +63,8 @@ TEST_F(Catalogue, IdWithoutTypeChangesNothingButTheSuccessRatio) {
         EXPECT_EQ(game.lsg2[1], no_second_solution) << id;
         EXPECT_EQ(game.lsg3[1], 42) << id;
         EXPECT_EQ(game.lsg_real[1], 4.5) << id;
-        EXPECT_EQ(game.box_kind, 0) << id;
-        EXPECT_EQ(game.panel_layout, 0) << id;
+        EXPECT_EQ(game.box_kind, boxes::plain) << id;
+        EXPECT_EQ(game.panel_layout, panel::numbers) << id;
         EXPECT_EQ(game.box_count, 6) << id;
         EXPECT_EQ(transcript(), "") << id;
         EXPECT_EQ(scripted_random_left(), 3) << id << " draws nothing";

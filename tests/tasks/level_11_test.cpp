@@ -13,7 +13,7 @@
 namespace {
 
 // The answer is the figure of this kind among the six of the panel.
-TaskCase figure(int id, const char* question, int kind, int layout) {
+TaskCase figure(int id, const char* question, int kind, PanelLayout layout) {
     return {.id = id, .draws = {}, .question = question, .lsg = kind, .panel_layout = layout};
 }
 

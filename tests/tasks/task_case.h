@@ -24,9 +24,9 @@ struct TaskCase {
     int lsg2 = no_second_solution;
     std::optional<int> lsg3 = {};            // checked when given
     std::optional<double> lsg_real = {};     // checked when given, exactly
-    std::optional<int> Operant = {};         // checked when given
-    int box_kind = boxes::plain;
-    int panel_layout = panel::numbers;
+    std::optional<Operation> Operant = {};   // checked when given
+    BoxKind box_kind = boxes::plain;
+    PanelLayout panel_layout = panel::numbers;
     int box_count = 6;
     int decimals = 0;
 };
