@@ -97,6 +97,10 @@ int open_regular_file(const std::string& path);
 bool open_regular_file(QFile& file, const std::string& path);
 // Written whole or not at all (files.cpp); an older file of that name stays when the write fails.
 bool write_whole_file(const std::string& path, const QByteArray& bytes);
+// The file path names once the links of its last part are followed, also where the last link
+// names a file not made yet (file_targets.cpp).
+std::string followed_links(const std::string& path);
+void reset_guarded_files();           // no database guarded
 
 // ---- the user's folder over the data folder (user_folder.cpp; Lookup is in toolkit.h)
 enum class Lookup;
