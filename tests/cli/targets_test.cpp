@@ -18,6 +18,7 @@
 
 #include "cli/program.h"
 #include "journal/store.h"
+#include "support/test_folder.h"
 #include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
@@ -25,16 +26,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each command that writes a file, the file's name to follow.
-struct Command {
-    const char* name;
-    const char* arguments;
-};
-const Command commands[] = {
-    {"the report's CSV", "--bericht --spieler Anna --csv"},
-    {"the report's PDF", "--bericht --spieler Anna --pdf"},
-    {"a worksheet", "--worksheet 1 1 --count 2 --pdf"},
-    {"the preview's picture", "--preview 1101 --random 3,4 --png"},
-    {"the preview's words", "--preview 1101 --random 3,4 --speak"},
+const char* const commands[] = {
+    "--bericht --spieler Anna --csv",
+    "--bericht --spieler Anna --pdf",
+    "--worksheet 1 1 --count 2 --pdf",
+    "--preview 1101 --random 3,4 --png",
+    "--preview 1101 --random 3,4 --speak",
 };
 
 constexpr int tasks_written = 3;
@@ -70,21 +67,18 @@ class Targets : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
-        home = fs::path(::testing::TempDir()) /
-               ("zifflor_targets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home);
-        fs::create_directories(home / "zifflor");
-        fs::create_directories(home / "other");
+        home = fresh_test_folder("zifflor_targets_");
+        for (const char* folder : {"zifflor", "other"}) fs::create_directory(home / folder);
     }
     void TearDown() override { fs::remove_all(home); }
 
     fs::path journal() const { return home / "zifflor" / "journal.sqlite"; }
 
     // The command with the target last, started in the folder named, on the journal of home.
-    Outcome run_into(const Command& command, const std::string& target, const fs::path& working = fs::path()) {
+    Outcome run_into(const char* command, const std::string& target, const fs::path& working = fs::path()) {
         const fs::path folder = working.empty() ? home : working;
         return run_command("cd '" + folder.string() + "' && env XDG_DATA_HOME='" + home.string() + "' '" +
-                           program_path() + "' " + command.arguments + " '" + target + "'");
+                           program_path() + "' " + command + " '" + target + "'");
     }
 
     // Anna's tasks written by the game's own journal writer in a child process, killed before it
@@ -154,9 +148,9 @@ TEST_F(Targets, NoCommandReplacesTheJournalOrItsLogByAnyName) {
         {"its rollback journal, not there yet", (folder / "journal.sqlite-journal").string(), {}},
     };
     const FileState main_before = state_of(journal()), log_before = state_of(log), shared_before = state_of(shared);
-    for (const Command& command : commands) {
+    for (const char* command : commands) {
         for (const Target& target : targets) {
-            SCOPED_TRACE(std::string(command.name) + " into " + target.name);
+            SCOPED_TRACE(std::string(command) + " into " + target.name);
             const Outcome run = run_into(command, target.path, target.working);
             EXPECT_EQ(run.exit_code, 1);
             EXPECT_TRUE(run.err.starts_with("zifflor: ")) << run.err;
@@ -195,8 +189,8 @@ TEST_F(Targets, EveryCommandKeepsAFilesModeRefusesAProtectedOneAndWritesThroughA
     const fs::path link = home / "other" / "verweis";
     fs::create_directories(real.parent_path());
     fs::create_symlink(real, link);
-    for (const Command& command : commands) {
-        SCOPED_TRACE(command.name);
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
         for (const fs::path& file : {shared, locked, real}) std::ofstream(file) << "old";
         fs::permissions(shared, fs::perms(0640));
         fs::permissions(locked, fs::perms(0444));

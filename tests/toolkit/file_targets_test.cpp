@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_folder.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -55,9 +56,7 @@ class FileTargets : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_reset();
-        folder = fs::path(::testing::TempDir()) /
-                 ("zifflor_targets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = fresh_test_folder("zifflor_file_targets_");
         fs::create_directories(folder / "elsewhere");
         old_mask = ::umask(022);
     }
