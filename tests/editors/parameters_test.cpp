@@ -360,6 +360,54 @@ TEST_F(ParametersTest, TheDiskFullCaseKeepsTheOldFileAndRemovesTheUnfinishedOne)
     EXPECT_EQ(folder_state(), before);
 }
 
+// Keys as a keyboard types them (ENTER is 13): into the event ring while the editor waits.
+void type_keys(const std::string& line) {
+    for (const char c : line) post_key(static_cast<unsigned char>(c));
+    post_key(13);
+}
+
+// Keys typed ahead of the editor stay queued in order, whatever the editor does meanwhile: all
+// twelve values typed before it reads the first, or each typed during one of its waits.
+TEST_F(ParametersTest, KeysTypedAheadAreAllTakenInTheirOrder) {
+    const Lines values = {"9", "29", "5", "4", "18", "3", "16", "15", "4", "3", "25", "120"};
+    std::string expected_file;
+    for (const std::string& value : values) expected_file += value + "\n";
+    struct Schedule {
+        const char* name;
+        bool during_waits;
+    };
+    for (const Schedule schedule : {Schedule{"all at once before the editor reads", false},
+                                    Schedule{"one value in each of the editor's waits", true}}) {
+        SCOPED_TRACE(schedule.name);
+        testing_reset();
+        reset_game();
+        write_file(parameter_file, old_counts);
+        size_t typed = 0;
+        if (schedule.during_waits)
+            set_wait_hook([&](double) {
+                if (typed < values.size()) type_keys(values[typed++]);
+            });
+        play_steps({[&] {
+                        clear_transcript();
+                        post_control("btparam");
+                        if (!schedule.during_waits)
+                            for (const std::string& value : values) type_keys(value);
+                    },
+                    [&] { text = transcript(); }});
+        set_wait_hook(nullptr);
+        size_t at = 0;
+        for (const std::string& value : values) {
+            at = text.find("Neuen Wert eingeben", at);
+            ASSERT_NE(at, std::string::npos) << text;
+            at = text.find("\n Neuer Wert: ", at);
+            EXPECT_EQ(text.substr(at, 14 + value.size() + 1), "\n Neuer Wert: " + value + "\n") << text;
+        }
+        EXPECT_TRUE(contains(text, saved_text)) << text;
+        EXPECT_EQ(read_file(parameter_file), expected_file);
+        EXPECT_EQ(pending_events(), 0);
+    }
+}
+
 TEST_F(ParametersTest, ClosingTheWindowBeforeTheLastValueSavesNothing) {
     edit({"1", "2", "3", "4", "5"});
     EXPECT_EQ(read_file(parameter_file), old_counts);
