@@ -1,6 +1,7 @@
 // Opening what the game reads (pictures, sounds, the parameter file: only regular files, never
 // waiting), small text files (the sound parameter file is read and written through these), and
-// files written whole or not at all.
+// files written whole or not at all: every one through replace_file_contents, which writes where
+// a link points and keeps the old file's mode.
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
@@ -66,6 +67,11 @@ mode_t current_umask() {
     return mask;
 }
 
+// The old file's group where the user belongs to it; else the user's own, as a new file has.
+void keep_group(int descriptor, gid_t group) {
+    if (::fchown(descriptor, static_cast<uid_t>(-1), group) != 0) return;
+}
+
 // The file's new contents in a temporary file beside it, made afresh under a name of its own
 // (never through a link planted there), with the old file's mode and group (a new one's as the
 // umask gives), renamed over it once every byte is on the disk.
@@ -76,9 +82,7 @@ bool write_beside_and_rename(const std::string& file, const char* data, qsizetyp
     std::string temporary = file + ".part-XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return false;
-    if (existed && ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // Not a member of the old file's group: the new file keeps the user's own.
-    }
+    if (existed) keep_group(descriptor, old.st_gid);
     bool complete = ::fchmod(descriptor, mode) == 0 && write_all(descriptor, data, size) && ::fsync(descriptor) == 0;
     complete = ::close(descriptor) == 0 && complete;
     complete = complete && ::rename(temporary.c_str(), file.c_str()) == 0;
