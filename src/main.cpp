@@ -4,11 +4,14 @@
 
 #include "cli/cli.h"
 #include "parents/chooser.h"
+#include "run/journal.h"
 #include "shell/shell.h"
 #include "state/game_state.h"
 #include "toolkit/toolkit.h"
 
 int main(int argc, char** argv) {
+    // No file the program writes may replace the journal, whether it is opened this time or not.
+    guard_database_file(journal_file().c_str());
     bool player_named = false;
     const int handled = handle_command_line(argc, argv, &player_named);
     if (handled >= 0) return handled;

@@ -16,6 +16,7 @@
 #include "cli/command_line.h"
 #include "cli/report.h"
 #include "cli/worksheet.h"
+#include "paper/report.h"
 #include "paper/worksheet.h"
 #include "answers/answers.h"
 #include "media/media.h"
@@ -172,7 +173,7 @@ void prepare_run_and_task(const CommandLine& line) {
 
 // False, with the message, when a file asked for could not be written.
 bool written_or_said(bool written, const char* path) {
-    if (!written) std::fprintf(stderr, "zifflor: %s konnte nicht geschrieben werden\n", path);
+    if (!written) std::fprintf(stderr, "zifflor: %s\n", not_written(path).c_str());
     return written;
 }
 

@@ -111,10 +111,7 @@ bool write_class_report_pdf(const char* journal, const char* pdf_path, std::stri
         problem = "kein Tagebuch oder keine Datei genannt";
         return false;
     }
-    if (is_the_journal(pdf_path, journal)) {
-        problem = the_journal_itself(pdf_path);
-        return false;
-    }
+    if (refused_target(pdf_path, journal, problem)) return false;
     std::vector<Child> children;
     if (!read_children(journal, children, problem)) return false;
     begin_pdf("Zifflor – Klassenbericht");

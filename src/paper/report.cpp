@@ -143,19 +143,25 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
 
 }  // namespace
 
-std::string not_written(const char* path) { return std::string(path) + " konnte nicht geschrieben werden"; }
+std::string not_written(const char* path) {
+    switch (target_refusal(path)) {
+    case TargetRefusal::guarded_database:
+        return std::string(path) + " ist das Tagebuch selbst oder gehört zu ihm und wird nicht überschrieben";
+    case TargetRefusal::write_protected: return std::string(path) + " ist schreibgeschützt und wird nicht überschrieben";
+    case TargetRefusal::none: break;
+    }
+    return std::string(path) + " konnte nicht geschrieben werden";
+}
 
 std::string unreadable_journal(const char* journal, StoreState state) {
     return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
 }
 
-std::string the_journal_itself(const char* target) {
-    return std::string(target) + " ist das Tagebuch selbst und wird nicht überschrieben";
-}
-
-bool is_the_journal(const char* target, const char* journal) {
-    std::error_code unknown;
-    return target != nullptr && std::filesystem::equivalent(target, journal, unknown);
+bool refused_target(const char* target, const char* journal, std::string& problem) {
+    guard_database_file(journal);
+    if (target == nullptr || target_refusal(target) == TargetRefusal::none) return false;
+    problem = not_written(target);
+    return true;
 }
 
 std::string counted(int count, const char* one, const char* many) {
@@ -273,10 +279,7 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     }
     if (!read_player(journal, player, since, records, problem)) return false;
     for (const char* target : {csv_path, pdf_path})
-        if (is_the_journal(target, journal)) {
-            problem = the_journal_itself(target);
-            return false;
-        }
+        if (refused_target(target, journal, problem)) return false;
     const ReportFigures figures = report_figures(records, player, since ? since : "");
     made.tasks = figures.all.tasks;
     made.runs = figures.runs;
@@ -306,10 +309,7 @@ bool write_practice_sheet_pdf(const char* journal, const char* player, const cha
         return false;
     }
     if (!read_player(journal, player, "", records, problem)) return false;
-    if (is_the_journal(pdf_path, journal)) {
-        problem = the_journal_itself(pdf_path);
-        return false;
-    }
+    if (refused_target(pdf_path, journal, problem)) return false;
     const ReportFigures figures = report_figures(records, player, "");
     if (figures.most_wrong.empty()) {
         problem = std::string(player) + " hat noch keine Aufgabe falsch beantwortet: es gibt nichts zu üben";

@@ -23,10 +23,13 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
                        const char* csv_path, ReportMade& made, std::string& problem);
 
 // ---- what every writer of the paper says when it cannot (report.cpp)
-std::string not_written(const char* path);                         // "… konnte nicht geschrieben werden"
+// "… konnte nicht geschrieben werden", or why the file may not be written at all: it is the
+// journal or one of the journal's files, or it is write-protected.
+std::string not_written(const char* path);
 std::string unreadable_journal(const char* journal, StoreState state);
-std::string the_journal_itself(const char* target);
-bool is_the_journal(const char* target, const char* journal);     // a report over it would lose it
+// True, with that line, when target may not be written: checked before a report writes any of
+// its files, so a refused one leaves none behind. The journal is guarded from then on.
+bool refused_target(const char* target, const char* journal, std::string& problem);
 
 // ---- what the report says (report.cpp)
 // "1 Aufgabe", "3 Aufgaben": the number with the word in its number.

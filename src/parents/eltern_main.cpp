@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     journal_path = journal ? std::filesystem::absolute(journal, ignored).string() : journal_file();
     if (journal_path.empty()) return usage_error("kein Ordner für das Tagebuch (HOME ist nicht gesetzt)");
+    guard_database_file(journal_path.c_str());
+    guard_database_file(journal_file().c_str());
     if (!enter_data_folder(data_folder, argv[0]) && data_folder != nullptr)
         return usage_error(std::string("den Datenordner ") + data_folder + " gibt es nicht");
     return run_window_program(argc, argv, parents_main);

@@ -191,7 +191,8 @@ void post_press(int x, int y, unsigned long ms) {
     post_stamped_press(x, y, test_mode ? last_press.seconds + scripted_press_gap : static_cast<double>(ms) / 1000.0);
 }
 
-bool is_press_or_key(int code) { return code == click_event || (code > 0 && code < first_control_code); }
+bool is_key(int code) { return code > 0 && code < first_control_code; }
+bool is_press_or_key(int code) { return code == click_event || is_key(code); }
 
 void drop_earlier_input() {
     // What the system holds is handed over first, so that it is dropped too.
@@ -203,6 +204,18 @@ void drop_earlier_input() {
     }
     ring = kept;
     presses_before_drop = last_press.number;
+}
+
+bool take_queued_key(int& code) {
+    for (int i = 0; i < ring.count; ++i) {
+        if (!is_key(ring.codes[(ring.first + i) % ring_size])) continue;
+        code = ring.codes[(ring.first + i) % ring_size];
+        for (int later = i + 1; later < ring.count; ++later)
+            ring.codes[(ring.first + later - 1) % ring_size] = ring.codes[(ring.first + later) % ring_size];
+        --ring.count;
+        return true;
+    }
+    return false;
 }
 
 void post_typed_key(int code) {

@@ -1,6 +1,7 @@
 // Opening what the game reads (pictures, sounds, the parameter file: only regular files, never
 // waiting), small text files (the sound parameter file is read and written through these), and
-// files written whole or not at all.
+// files written whole or not at all: every one through replace_file_contents, which writes where
+// a link points and keeps the old file's mode.
 #include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
@@ -60,32 +61,53 @@ bool write_all(int descriptor, const char* data, qsizetype size) {
     return true;
 }
 
-// Through a temporary file beside path, made afresh under a name of its own (never through a
-// link planted there), that replaces the old file only once every byte is on the disk.
-bool write_through_temporary(const std::string& path, const char* data, qsizetype size) {
-    std::string temporary = path + ".part-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
+mode_t current_umask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    bool complete = ::fchmod(descriptor, 0666 & ~mask) == 0 && write_all(descriptor, data, size) &&
-                    ::fsync(descriptor) == 0;
+    return mask;
+}
+
+// The old file's group where the user belongs to it; else the user's own, as a new file has.
+void keep_group(int descriptor, gid_t group) {
+    if (::fchown(descriptor, static_cast<uid_t>(-1), group) != 0) return;
+}
+
+// The file's new contents in a temporary file beside it, made afresh under a name of its own
+// (never through a link planted there), with the old file's mode and group (a new one's as the
+// umask gives), renamed over it once every byte is on the disk.
+bool write_beside_and_rename(const std::string& file, const char* data, qsizetype size) {
+    struct stat old {};
+    const bool existed = ::stat(file.c_str(), &old) == 0;
+    const mode_t mode = existed ? old.st_mode & 0777 : 0666 & ~current_umask();
+    std::string temporary = file + ".part-XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) return false;
+    if (existed) keep_group(descriptor, old.st_gid);
+    bool complete = ::fchmod(descriptor, mode) == 0 && write_all(descriptor, data, size) && ::fsync(descriptor) == 0;
     complete = ::close(descriptor) == 0 && complete;
-    complete = complete && ::rename(temporary.c_str(), path.c_str()) == 0;
+    complete = complete && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!complete) ::unlink(temporary.c_str());
     return complete;
 }
 
-// A file may be made or replaced at path: a regular file the effective user may write there,
-// or none yet in a folder where files may be made (a read-only mount says no either way).
+// A file may be made or replaced at path (its links followed): a regular file the effective
+// user may write there, or none yet in a folder where files may be made (a read-only mount says
+// no either way); never a guarded database by any of its names.
 bool may_replace(const std::string& path) {
+    const std::string file = followed_links(path);
+    if (target_refusal(file.c_str()) != TargetRefusal::none) return false;
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    if (::lstat(file.c_str(), &info) == 0) return S_ISREG(info.st_mode);
     const int error = errno;          // before the folder's name is made, which may set it
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
     return error == ENOENT && folder_writable(folder.c_str());
+}
+
+// Where a link names the file, the file it points to gets the new contents, never a file put in
+// the link's place.
+bool replace_file_contents(const std::string& path, const char* data, qsizetype size) {
+    return may_replace(path) && write_beside_and_rename(followed_links(path), data, size);
 }
 
 }  // namespace
@@ -136,8 +158,8 @@ bool file_close(TextFile* file) {
     if (!file) return false;
     const bool complete = file->stream
                               ? std::fclose(file->stream) == 0
-                              : write_through_temporary(file->path, file->text.data(),
-                                                        static_cast<qsizetype>(file->text.size()));
+                              : replace_file_contents(file->path, file->text.data(),
+                                                      static_cast<qsizetype>(file->text.size()));
     delete file;
     return complete;
 }
@@ -155,5 +177,5 @@ bool write_whole_file(const std::string& path, const QByteArray& bytes) {
         const bool written = write_all(descriptor, bytes.constData(), bytes.size());
         return ::close(descriptor) == 0 && written;
     }
-    return write_through_temporary(path, bytes.constData(), bytes.size());
+    return replace_file_contents(path, bytes.constData(), bytes.size());
 }

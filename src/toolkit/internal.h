@@ -46,6 +46,9 @@ void set_pointer(int x, int y);       // window coordinates
 // second press of a double-click begun before drop_earlier_input.
 void post_press(int x, int y, unsigned long ms);
 void post_typed_key(int code);        // a key press: into the console line while it reads
+// The oldest key waiting in the ring, taken out of it; every other code keeps its place. False
+// when no key waits.
+bool take_queued_key(int& code);
 void request_close();                 // the window was closed: every wait ends
 // Waits until ready() holds or the program closes; true when ready. Test mode runs the idle
 // hook once and counts the program as closing when that did not make it ready.
@@ -97,6 +100,10 @@ int open_regular_file(const std::string& path);
 bool open_regular_file(QFile& file, const std::string& path);
 // Written whole or not at all (files.cpp); an older file of that name stays when the write fails.
 bool write_whole_file(const std::string& path, const QByteArray& bytes);
+// The file path names once the links of its last part are followed, also where the last link
+// names a file not made yet (file_targets.cpp).
+std::string followed_links(const std::string& path);
+void reset_guarded_files();           // no database guarded
 
 // ---- the user's folder over the data folder (user_folder.cpp; Lookup is in toolkit.h)
 enum class Lookup;

@@ -95,6 +95,7 @@ DatabaseState writable_state(const char* path) {
 Database* open_database(const char* path, DatabaseAccess access, int busy_wait_ms, DatabaseState& state) {
     state = DatabaseState::cannot_open;
     if (!path || !*path) return nullptr;
+    guard_database_file(path);
     int flags = SQLITE_OPEN_READONLY;
     if (access == DatabaseAccess::write) {
         state = writable_state(path);

@@ -90,6 +90,13 @@ void take_typed_ahead() {
     typed_ahead.erase(0, used);
 }
 
+// Keys typed while no line was read (during the waits before it) wait in the event ring, in
+// their order: they go into the line up to its ENTER, and the rest stay queued for the next read.
+void take_queued_keys() {
+    int code = 0;
+    while (!line_done && take_queued_key(code)) console_type(code);
+}
+
 bool line_finished() { return line_done; }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -172,6 +179,7 @@ int read_number(const char* prompt, int fallback) {
     line.clear();
     line_done = false;
     take_typed_ahead();
+    take_queued_keys();
     const bool complete = line_done || wait_until(line_finished);
     reading = false;
     if (!complete) return fallback;

@@ -31,6 +31,7 @@ void testing_reset() {
     reset_events();
     reset_window();
     reset_user_folder();
+    reset_guarded_files();
 }
 
 void post_control(const char* name) {

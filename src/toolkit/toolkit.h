@@ -266,6 +266,14 @@ bool file_close(TextFile* file);
 // The bytes as the whole file, or nothing at all: an older file of that name stays on failure.
 bool file_write_whole(const char* path, const std::string& bytes);
 
+// Every file written whole (text files, PDFs, pictures, WAVs) replaces the file a link names,
+// keeping its mode, and is refused where target_refusal says why. A database guarded here, with
+// the files SQLite keeps beside it, is never replaced by any of its names (a link, a hard link,
+// a path through ".."); open_database guards every file it opens.
+void guard_database_file(const char* path);
+enum class TargetRefusal { none, guarded_database, write_protected };
+TargetRefusal target_refusal(const char* path);
+
 // ---------------------------------------------------------------- SQLite access
 
 // One SQLite database file of this program's, its texts and numbers always bound as parameters,

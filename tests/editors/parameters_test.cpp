@@ -14,6 +14,8 @@ namespace {
 const char* const parameter_file = "sound/soundparameter.txt";
 // A name beside the parameter file where a link could be planted for the save to write through.
 const char* const new_file = "sound/soundparameter.txt.new";
+// Names beside a file where a save might put its new contents before renaming them over it.
+const char* const temporary_names[] = {".new", ".tmp", "~", ".part-XXXXXX", ".part-000000", ".swp"};
 const std::string old_counts = "10\n30\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n";
 const char* const saved_text = "\n 11 Parameters are saved !";
 const char* const error_text = "\n ERROR! parameter.txt used by another program\n or not available";
@@ -249,12 +251,44 @@ TEST_F(ParametersTest, ASaveThatCannotBeWrittenLeavesTheFolderAsItWasAndKeepsThe
 TEST_F(ParametersTest, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
     write_file("elsewhere.txt", "not the game's\n");
     fs::create_symlink(fs::absolute("elsewhere.txt"), new_file);
+    for (const char* name : temporary_names)
+        if (std::string(parameter_file) + name != new_file)
+            fs::create_symlink(fs::absolute("elsewhere.txt"), std::string(parameter_file) + name);
     edit(twelve("2"));
     EXPECT_TRUE(contains(text, saved_text));
     EXPECT_EQ(read_file("elsewhere.txt"), "not the game's\n");
     EXPECT_FALSE(fs::is_symlink(parameter_file));
     EXPECT_EQ(read_file(parameter_file), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
     EXPECT_TRUE(fs::is_symlink(new_file)) << "a link that is not the game's own stays";
+}
+
+// A parameter file that is a link (to a file shared by several installations, say) stays a
+// link: the file it names gets the new counts and keeps its mode, and a link planted beside
+// either of them is never written through.
+TEST_F(ParametersTest, ALinkedFileIsSavedWhereTheLinkPointsKeepingItsMode) {
+    fs::create_directories("shared");
+    write_file("shared/counts.txt", old_counts);
+    ASSERT_EQ(::chmod("shared/counts.txt", 0664), 0);
+    fs::remove(parameter_file);
+    fs::create_symlink("../shared/counts.txt", parameter_file);
+    write_file("elsewhere.txt", "not the game's\n");
+    for (const char* name : temporary_names) {
+        fs::create_symlink(fs::absolute("elsewhere.txt"), std::string(parameter_file) + name);
+        fs::create_symlink(fs::absolute("elsewhere.txt"), std::string("shared/counts.txt") + name);
+    }
+    const Lines links_beside = files_beside();
+    edit(twelve("2"));
+    EXPECT_TRUE(contains(text, saved_text)) << text;
+    EXPECT_TRUE(fs::is_symlink(parameter_file));
+    EXPECT_EQ(fs::read_symlink(parameter_file), "../shared/counts.txt");
+    EXPECT_EQ(read_file("shared/counts.txt"), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
+    struct stat info {};
+    ASSERT_EQ(::stat("shared/counts.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+    EXPECT_EQ(read_file("elsewhere.txt"), "not the game's\n");
+    EXPECT_EQ(files_beside(), links_beside);
+    EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()),
+              1 + static_cast<long>(std::size(temporary_names)));
 }
 
 // Saves in a child process as a user without root rights (root may write whatever the
@@ -324,6 +358,54 @@ TEST_F(ParametersTest, TheDiskFullCaseKeepsTheOldFileAndRemovesTheUnfinishedOne)
     EXPECT_EQ(save_on_a_full_disk(), 0);
     EXPECT_EQ(read_file(parameter_file), old_counts);
     EXPECT_EQ(folder_state(), before);
+}
+
+// Keys as a keyboard types them (ENTER is 13): into the event ring while the editor waits.
+void type_keys(const std::string& line) {
+    for (const char c : line) post_key(static_cast<unsigned char>(c));
+    post_key(13);
+}
+
+// Keys typed ahead of the editor stay queued in order, whatever the editor does meanwhile: all
+// twelve values typed before it reads the first, or each typed during one of its waits.
+TEST_F(ParametersTest, KeysTypedAheadAreAllTakenInTheirOrder) {
+    const Lines values = {"9", "29", "5", "4", "18", "3", "16", "15", "4", "3", "25", "120"};
+    std::string expected_file;
+    for (const std::string& value : values) expected_file += value + "\n";
+    struct Schedule {
+        const char* name;
+        bool during_waits;
+    };
+    for (const Schedule schedule : {Schedule{"all at once before the editor reads", false},
+                                    Schedule{"one value in each of the editor's waits", true}}) {
+        SCOPED_TRACE(schedule.name);
+        testing_reset();
+        reset_game();
+        write_file(parameter_file, old_counts);
+        size_t typed = 0;
+        if (schedule.during_waits)
+            set_wait_hook([&](double) {
+                if (typed < values.size()) type_keys(values[typed++]);
+            });
+        play_steps({[&] {
+                        clear_transcript();
+                        post_control("btparam");
+                        if (!schedule.during_waits)
+                            for (const std::string& value : values) type_keys(value);
+                    },
+                    [&] { text = transcript(); }});
+        set_wait_hook(nullptr);
+        size_t at = 0;
+        for (const std::string& value : values) {
+            at = text.find("Neuen Wert eingeben", at);
+            ASSERT_NE(at, std::string::npos) << text;
+            at = text.find("\n Neuer Wert: ", at);
+            EXPECT_EQ(text.substr(at, 14 + value.size() + 1), "\n Neuer Wert: " + value + "\n") << text;
+        }
+        EXPECT_TRUE(contains(text, saved_text)) << text;
+        EXPECT_EQ(read_file(parameter_file), expected_file);
+        EXPECT_EQ(pending_events(), 0);
+    }
 }
 
 TEST_F(ParametersTest, ClosingTheWindowBeforeTheLastValueSavesNothing) {

@@ -106,17 +106,27 @@ TEST_F(Terminal, LineHoldsAtMost255Characters) {
     EXPECT_EQ(read_number("", 5), 7);
 }
 
-TEST_F(Terminal, KeysGoToTheLineOnlyWhileReading) {
+// A key typed while nobody reads is an ordinary key event in the ring; the next read takes the
+// keys waiting there first, in their order, and leaves every other event queued.
+TEST_F(Terminal, KeysGoToTheLineWhileReadingAndWaitInTheRingBefore) {
     post_key('4');                    // nobody reads: an ordinary key event
-    EXPECT_EQ(pending_events(), 1);
+    post_click(5, 5);
+    post_key('2');
+    EXPECT_EQ(pending_events(), 3);
     set_idle_hook([] {
-        post_key('8');
+        post_key('8');                // typed while the line is read: into the line at once
         post_key(13);
     });
-    EXPECT_EQ(read_number("", 0), 8);
+    EXPECT_EQ(read_number("", 0), 428);
     EXPECT_EQ(pending_events(), 1);
     set_idle_hook(nullptr);
-    EXPECT_EQ(next_event(), '4');
+    EXPECT_EQ(next_event(), click_code());
+    // Keys beyond the line's ENTER stay for the next read, behind no other event.
+    for (const int key : {int{'1'}, 13, int{'7'}, 13}) post_key(key);
+    EXPECT_EQ(read_number("", 0), 1);
+    EXPECT_EQ(pending_events(), 2);
+    EXPECT_EQ(read_number("", 0), 7);
+    EXPECT_EQ(pending_events(), 0);
 }
 
 TEST_F(Terminal, ClosingEndsTheReadWithTheFallback) {

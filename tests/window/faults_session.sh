@@ -2,7 +2,8 @@
 # Runs inside the X server that real_window_faults.sh started. The window is closed the way a
 # window manager closes it — during a run, in the task-selection editor, in the parameter editor
 # half-way through the twelve values — and each time the program must end within a second with
-# exit code 0, the parameter file unchanged. Then the game starts with FIFOs in place of its
+# exit code 0, the parameter file unchanged; the twelve values typed ahead into the parameter
+# editor are all saved in their order. Then the game starts with FIFOs in place of its
 # media files and without any media: each time it says what is missing and can still be played.
 set -euo pipefail
 program="$1"
@@ -52,6 +53,29 @@ done
 close_now
 wait_for_end 1 "closing in the parameter editor"
 [ "$(md5sum <"$parameters")" = "$before" ] || fail "the parameter file changed"
+
+# In the parameter editor again, all twelve values typed quickly the moment it opens: the keys
+# that come while it lists, warns and waits stay queued, and it takes every value in its order.
+start_game "$program" --data "$media"
+wait_for 684 10 "$sound_on_green" 30 "sound switch showing AN"
+options
+terminal
+typed=(9 29 5 4 18 3 16 15 4 3 25 120)
+for value in "${typed[@]}"; do
+  xdotool type --window "$window" --delay 20 "$value"
+  xdotool key --window "$window" Return
+done
+saved="$(printf '%s\n' "${typed[@]}")"
+for _ in $(seq 1 450); do        # the editor's own waits: about four seconds a value
+  [ "$(cat "$parameters")" = "$saved" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended in the parameter editor"
+  sleep 0.2
+done
+[ "$(cat "$parameters")" = "$saved" ] ||
+  fail "the values typed ahead were not all saved in order: $(tr '\n' ' ' <"$parameters")"
+close_now
+wait_for_end 1 "closing after the values typed ahead"
+cp "$data/sound/soundparameter.txt" "$parameters"
 
 # With a journal: one task answered by clicking, the window closed while the second waits; the
 # journal keeps the judged task, as the report's CSV shows.
@@ -117,4 +141,4 @@ close_now
 wait_for_end 3 "closing with a sound server that does not answer"
 unset PULSE_SERVER
 
-echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, played with FIFOs for media, without media and with a sound server that does not answer; all ended with exit code 0"
+echo "real window: closed during a run (also with a journal, which kept the judged task) and in both editors, the parameter editor took twelve values typed ahead, played with FIFOs for media, without media and with a sound server that does not answer; all ended with exit code 0"
