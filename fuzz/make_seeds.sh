@@ -3,7 +3,7 @@
 # whose header claims a huge size). Run again only to change the seeds; they are kept in git.
 set -euo pipefail
 corpus="$(cd "$(dirname "$0")" && pwd)/corpus"
-for kind in sound_parameters typed_line key_list form_markup bmp_image picture reward_picture; do
+for kind in sound_parameters typed_line key_list form_markup bmp_image picture reward_picture wav_file; do
   rm -rf "${corpus:?}/$kind"
   mkdir -p "$corpus/$kind"
 done
@@ -82,3 +82,39 @@ cp "$work"/four24.bmp "$work"/four8.bmp "$work"/four_rle.bmp "$work"/four_os2.bm
 cp "$work"/four24.bmp "$work"/four.png "$work"/four_alpha.png "$work"/four.jpg "$work"/four_progressive.jpg \
    "$work"/huge.bmp "$work"/huge.png "$work"/huge.jpg "$work"/wide.png "$work"/tall.jpg "$corpus/picture/"
 cp "$work"/four8.bmp "$work"/four.png "$work"/four.jpg "$work"/huge.png "$work"/wide.png "$corpus/reward_picture/"
+
+# ---- sounds: short WAV files in every layout the game plays, and two it refuses (384 kHz; a
+# data chunk claiming more than the file holds)
+python3 - "$corpus/wav_file" <<'PY'
+import math, struct, sys
+folder = sys.argv[1]
+def wav(name, tag, channels, rate, bits, frames=40, subformat=None, valid=None, claimed=None):
+    width = bits // 8
+    data = bytearray()
+    for i in range(frames):
+        x = math.sin(i / 3)
+        if tag == 3 or subformat == 3:
+            sample = struct.pack('<f', x * 0.8)
+        elif bits == 8:
+            sample = bytes([int(128 + 100 * x)])
+        else:
+            sample = int(x * 0.8 * 2 ** (bits - 1)).to_bytes(width, 'little', signed=True)
+        data += sample * channels
+    fmt = struct.pack('<HHIIHH', tag, channels, rate, rate * channels * width, channels * width, bits)
+    if tag == 0xfffe:
+        fmt += struct.pack('<HHI', 22, valid or bits, 0) + struct.pack('<H', subformat) + \
+               b'\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71'
+    body = b'WAVEfmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + \
+           struct.pack('<I', len(data) if claimed is None else claimed) + data
+    open(f'{folder}/{name}.wav', 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
+wav('mono16_22k', 1, 1, 22050, 16)
+wav('stereo8_8k', 1, 2, 8000, 8)
+wav('stereo24_48k', 1, 2, 48000, 24)
+wav('mono16_96k', 1, 1, 96000, 16)
+wav('three32_44k', 1, 3, 44100, 32)
+wav('float_192k', 3, 1, 192000, 32)
+wav('extensible_float_8ch', 0xfffe, 8, 44100, 32, subformat=3)
+wav('extensible_20_of_24', 0xfffe, 2, 32000, 24, subformat=1, valid=20)
+wav('refused_384k', 1, 8, 384000, 32)
+wav('refused_claim', 1, 1, 22050, 16, claimed=100000)
+PY

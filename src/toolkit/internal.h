@@ -131,9 +131,9 @@ void repeat_speech();                 // F2: the last words spoken, again
 void reset_speech();                  // part of reset_sound: the speech thread ends, logs empty
 
 // ---- sound (wav_check.cpp)
-// A regular RIFF/WAVE file with a PCM format chunk in a layout every sound output plays (mono or
-// stereo, 8 or 16 bits, the common rates of 8000 … 48000 Hz) and a data chunk that lies wholly
-// inside it.
+// A regular RIFF/WAVE file with a format chunk of integer PCM (8, 16, 24 or 32 bits) or 32-bit
+// floats, plain or extensible, of 1 to 8 channels at 8000 … 192000 Hz, and a data chunk of at
+// least one frame that lies wholly inside it.
 bool is_playable_wav(const char* path);
 // A playable file's samples as the sound stream takes them (16-bit mono at stream_rate), at most
 // longest_cue_seconds of them; false (and none) when the file is not playable.

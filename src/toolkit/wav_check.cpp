@@ -1,15 +1,17 @@
-// Whether a WAV file can be played, and its samples as the sound stream takes them. A file cut
-// short or claiming more data than it holds, or in a format few sound systems play (8 channels of
-// 32 bits at 384 kHz), is treated as missing: only a complete file in a common format is let
-// through, and its samples are made 16-bit mono at the stream's rate here.
+// Whether a WAV file can be played, and its samples as the sound stream takes them. Every
+// well-formed PCM or floating-point WAV the sound system can take is let through (8, 16, 24 or
+// 32-bit integers, 32-bit floats, 1 to 8 channels, 8 to 192 kHz), whatever a phone or an audio
+// editor saved; a file cut short, claiming more data than it holds, or in any other format (such
+// as 384 kHz) is treated as missing. Its samples are made 16-bit mono at the stream's rate here,
+// a block of frames at a time, so even the largest file needs little more memory than the cue.
 #include "toolkit/internal.h"
 #include "toolkit/sound_module/mixer.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include <sys/stat.h>
@@ -18,14 +20,16 @@
 namespace {
 
 constexpr std::uint16_t format_pcm = 1;
+constexpr std::uint16_t format_float = 3;
 constexpr std::uint16_t format_extensible = 0xfffe;
-// The sub-format of an extensible chunk that names plain PCM: 00000001-0000-0010-8000-00aa00389b71.
-constexpr unsigned char pcm_subformat[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xaa, 0, 0x38, 0x9b, 0x71};
+// An extensible chunk's sub-format is the plain format's tag followed by these 14 bytes
+// (xxxxxxxx-0000-0010-8000-00aa00389b71).
+constexpr unsigned char subformat_tail[14] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xaa, 0, 0x38, 0x9b, 0x71};
 
-// What sound cards and sound servers all play: mono or stereo, 8 or 16 bits, the common rates.
-constexpr int playable_channels_most = 2;
-constexpr int playable_bits[] = {8, 16};
-constexpr int playable_rates[] = {8000, 11025, 16000, 22050, 32000, 44100, 48000};
+// What the sound system takes and the stream is made from.
+constexpr int playable_channels_most = 8;
+constexpr int playable_rate_least = 8000;
+constexpr int playable_rate_most = 192000;
 
 std::uint32_t le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -35,33 +39,43 @@ std::uint16_t le16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
-template <typename Table>
-bool listed(const Table& table, int value) {
-    return std::find(std::begin(table), std::end(table), value) != std::end(table);
-}
-
 // Where a playable file's samples lie and how they are laid out.
 struct WavLayout {
     int channels = 0;
     int rate = 0;
-    int bits = 0;
+    int bits = 0;                     // of each sample as stored
+    bool floating = false;
     off_t data_at = 0;
     std::uint32_t data_bytes = 0;
+    int frame_bytes() const { return channels * bits / 8; }
 };
 
-// The format chunk names plain PCM in a layout the sound output is known to play.
+// The format tag, looking through an extensible chunk to the format it wraps; 0 when it wraps
+// something unknown or its valid bits exceed the stored ones.
+std::uint16_t plain_format(const unsigned char* fmt, std::uint32_t size) {
+    const std::uint16_t tag = le16(fmt);
+    if (tag != format_extensible) return tag;
+    if (size < 40 || le16(fmt + 16) < 22) return 0;
+    const int valid_bits = le16(fmt + 18);
+    if (valid_bits > le16(fmt + 14) || std::memcmp(fmt + 26, subformat_tail, sizeof subformat_tail) != 0) return 0;
+    return le16(fmt + 24);
+}
+
+// The format chunk names integer PCM or floats in a layout the sound system takes.
 bool playable_format(const unsigned char* fmt, std::uint32_t size, WavLayout& layout) {
     if (size < 16) return false;
-    const std::uint16_t tag = le16(fmt);
-    const bool extensible_pcm = tag == format_extensible && size >= 40 &&
-                                std::memcmp(fmt + 24, pcm_subformat, sizeof pcm_subformat) == 0;
-    if (tag != format_pcm && !extensible_pcm) return false;
+    const std::uint16_t format = plain_format(fmt, size);
     layout.channels = le16(fmt + 2);
     layout.rate = static_cast<int>(le32(fmt + 4));
     const int frame_bytes = le16(fmt + 12);
     layout.bits = le16(fmt + 14);
-    return layout.channels >= 1 && layout.channels <= playable_channels_most && listed(playable_rates, layout.rate) &&
-           listed(playable_bits, layout.bits) && frame_bytes == layout.channels * layout.bits / 8;
+    layout.floating = format == format_float;
+    const bool bits_fit = layout.floating ? layout.bits == 32
+                                          : format == format_pcm && layout.bits % 8 == 0 && layout.bits >= 8 &&
+                                                layout.bits <= 32;
+    return bits_fit && layout.channels >= 1 && layout.channels <= playable_channels_most &&
+           layout.rate >= playable_rate_least && layout.rate <= playable_rate_most &&
+           frame_bytes == layout.frame_bytes();
 }
 
 // Reads exactly size bytes at offset; false when the file holds fewer.
@@ -90,48 +104,97 @@ bool check_chunks(int descriptor, off_t file_size, WavLayout& layout) {
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             layout.data_at = body;
             layout.data_bytes = size;
-            return format_seen && size > 0;
+            return format_seen && size >= static_cast<std::uint32_t>(layout.frame_bytes());
         }
         at = body + size + (size & 1);  // chunks are padded to an even length
     }
     return false;
 }
 
-// One sample of a frame as 16 bits: 8-bit samples are unsigned around 128.
-int sample_at(const unsigned char* frame, int channel, int bits) {
-    if (bits == 8) return (frame[channel] - 128) * 256;
-    return static_cast<std::int16_t>(le16(frame + 2 * channel));
+// One sample on the 16-bit scale: 8-bit samples are unsigned around 128, wider ones keep their
+// lower bits as a fraction, floats run from -1 to 1 (beyond it they are clipped, and what is no
+// number is silence).
+float sample_at(const unsigned char* p, const WavLayout& layout) {
+    if (layout.floating) {
+        const float value = std::bit_cast<float>(le32(p));
+        return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) * 32768.0f : 0.0f;
+    }
+    switch (layout.bits) {
+    case 8: return static_cast<float>((p[0] - 128) * 256);
+    case 16: return static_cast<std::int16_t>(le16(p));
+    case 24: {
+        const std::uint32_t high = (p[0] << 8) | (p[1] << 16) | (static_cast<std::uint32_t>(p[2]) << 24);
+        return static_cast<float>(static_cast<std::int32_t>(high)) / 65536.0f;
+    }
+    default: return static_cast<float>(static_cast<std::int32_t>(le32(p))) / 65536.0f;
+    }
 }
 
-// The frames as mono at stream_rate: channels averaged, the rate changed by reading between
-// neighbouring frames.
-std::vector<short> stream_samples(const std::vector<unsigned char>& bytes, const WavLayout& layout) {
-    const int frame_bytes = layout.channels * layout.bits / 8;
-    if (layout.channels == 1 && layout.bits == 16 && layout.rate == stream_rate) {
-        // Already as the stream takes it (the default cues): a cue is read while a click waits.
-        std::vector<short> same(bytes.size() / 2);
-        for (size_t i = 0; i < same.size(); ++i) same[i] = static_cast<std::int16_t>(le16(bytes.data() + 2 * i));
-        return same;
+// A frame as one mono sample: its channels averaged.
+float mono_at(const unsigned char* frame, const WavLayout& layout) {
+    const int sample_bytes = layout.bits / 8;
+    float sum = 0;
+    for (int channel = 0; channel < layout.channels; ++channel) sum += sample_at(frame + channel * sample_bytes, layout);
+    return sum / static_cast<float>(layout.channels);
+}
+
+// Frames taken one at a time, given out as samples at stream_rate: each output sample lies
+// between two neighbouring frames and is read from the straight line between them.
+struct RateChange {
+    double step = 1;                  // frames per output sample
+    size_t frames = 0;                // frames taken so far
+    float last = 0;                   // the latest of them
+    size_t made = 0;                  // output samples given out
+    std::vector<short>* out = nullptr;
+
+    double position() const { return static_cast<double>(made) * step; }
+    void give(float value) {
+        out->push_back(static_cast<short>(std::lround(std::clamp(value, -32768.0f, 32767.0f))));
+        ++made;
     }
-    const size_t frames = bytes.size() / static_cast<size_t>(frame_bytes);
-    std::vector<float> mono(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        int sum = 0;
-        for (int channel = 0; channel < layout.channels; ++channel)
-            sum += sample_at(bytes.data() + i * static_cast<size_t>(frame_bytes), channel, layout.bits);
-        mono[i] = static_cast<float>(sum) / static_cast<float>(layout.channels);
+    void take(float frame) {
+        // The output samples from the latest frame up to (not at) this one.
+        if (frames > 0)
+            for (double at = position(); at < static_cast<double>(frames); at = position()) {
+                const float part = static_cast<float>(at - static_cast<double>(frames - 1));
+                give(last * (1 - part) + frame * part);
+            }
+        last = frame;
+        ++frames;
     }
-    const double step = static_cast<double>(layout.rate) / stream_rate;
-    const size_t count = frames == 0 ? 0 : static_cast<size_t>((static_cast<double>(frames) - 1) / step) + 1;
-    std::vector<short> out(count);
-    for (size_t i = 0; i < count; ++i) {
-        const double at = static_cast<double>(i) * step;
-        const size_t before = static_cast<size_t>(at);
-        const size_t after = std::min(before + 1, frames - 1);
-        const double part = at - static_cast<double>(before);
-        out[i] = static_cast<short>(std::lround(mono[before] * (1 - part) + mono[after] * part));
+    void finish() {
+        if (frames > 0 && position() <= static_cast<double>(frames - 1)) give(last);
     }
-    return out;
+};
+
+// The data's first longest_cue_seconds, read and converted a block at a time.
+bool stream_samples(int descriptor, const WavLayout& layout, std::vector<short>& samples) {
+    constexpr size_t block_frames = 4096;
+    const size_t frame_bytes = static_cast<size_t>(layout.frame_bytes());
+    const size_t frames = std::min<size_t>(layout.data_bytes / frame_bytes,
+                                           static_cast<size_t>(longest_cue_seconds) * static_cast<size_t>(layout.rate));
+    RateChange change;
+    change.step = static_cast<double>(layout.rate) / stream_rate;
+    change.out = &samples;
+    samples.reserve(static_cast<size_t>(static_cast<double>(frames) / change.step) + 1);
+    std::vector<unsigned char> block(block_frames * frame_bytes);
+    // A 16-bit mono file at the stream's own rate, as the default cues are, is taken as it lies.
+    const bool as_it_lies = layout.channels == 1 && layout.bits == 16 && !layout.floating && layout.rate == stream_rate;
+    for (size_t done = 0; done < frames;) {
+        const size_t count = std::min(block_frames, frames - done);
+        if (!read_at(descriptor, layout.data_at + static_cast<off_t>(done * frame_bytes), block.data(), count * frame_bytes))
+            return false;
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned char* frame = block.data() + i * frame_bytes;
+            if (as_it_lies)
+                samples.push_back(static_cast<std::int16_t>(le16(frame)));
+            else
+                change.take(mono_at(frame, layout));
+        }
+        done += count;
+    }
+    change.finish();
+    return true;
 }
 
 }  // namespace
@@ -152,14 +215,9 @@ bool read_wav_samples(const char* path, std::vector<short>& samples) {
     if (descriptor < 0) return false;
     struct stat info {};
     WavLayout layout;
-    bool read = ::fstat(descriptor, &info) == 0 && check_chunks(descriptor, info.st_size, layout);
-    if (read) {
-        const int frame_bytes = layout.channels * layout.bits / 8;
-        const std::uint32_t longest = static_cast<std::uint32_t>(longest_cue_seconds * layout.rate * frame_bytes);
-        std::vector<unsigned char> bytes(std::min(layout.data_bytes, longest));
-        read = read_at(descriptor, layout.data_at, bytes.data(), bytes.size());
-        if (read) samples = stream_samples(bytes, layout);
-    }
+    const bool read = ::fstat(descriptor, &info) == 0 && check_chunks(descriptor, info.st_size, layout) &&
+                      stream_samples(descriptor, layout, samples);
     ::close(descriptor);
+    if (!read) samples.clear();
     return read && !samples.empty();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's sound player against a real sound server: a private PulseAudio with a silent sink,
 # started here and stopped afterwards. Every default sound, a set of broken WAV files and files
-# the sound output cannot play are played, then sounds against a server that no longer answers;
+# in unusual formats are played, then sounds against a server that no longer answers;
 # none may hold the program up.
 # Usage: real_sound.sh SOUND_CHECK DATA_FOLDER
 set -euo pipefail
@@ -34,8 +34,9 @@ head -c 30 "$good" >"$broken/header_cut.wav"
 head -c "$(($(stat -c %s "$good") / 2))" "$good" >"$broken/data_cut.wav"
 { head -c 40 "$good"; printf '\xff\xff\xff\x7f'; tail -c +45 "$good"; } >"$broken/data_size.wav"
 
-# Complete files in formats the sound output is not known to play: together, 8 channels of
-# 32 bits at 384 kHz once held the program for good. And a FIFO, which waits for a writer.
+# Complete files in unusual formats: together, 8 channels of 32 bits at 384 kHz once held the
+# program for good, and 384 kHz is refused; 8 channels and 32 bits alone are converted and
+# played. And a FIFO, which waits for a writer.
 le() { local v="$1" n="$2" i; for ((i = 0; i < n; i++)); do printf '\\x%02x' $(((v >> (8 * i)) & 255)); done; }
 wav_file() {  # CHANNELS RATE BITS FRAMES
   local frame=$(($1 * $3 / 8))
@@ -44,6 +45,7 @@ wav_file() {  # CHANNELS RATE BITS FRAMES
   head -c "$bytes" /dev/zero
 }
 wav_file 8 384000 32 38400 >"$broken/8ch_384k_32bit.wav"
+wav_file 8 192000 32 19200 >"$broken/8ch_192k_32bit.wav"
 wav_file 8 22050 16 2205 >"$broken/8ch.wav"
 wav_file 2 384000 16 38400 >"$broken/384k.wav"
 wav_file 1 22050 32 2205 >"$broken/32bit.wav"

@@ -14,7 +14,9 @@
 #include "media/media.h"
 #include "state/game_state.h"
 #include "shell/shell.h"
+#include "toolkit/internal.h"
 #include "toolkit/keylist.h"
+#include "toolkit/sound_module/mixer.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -345,7 +347,21 @@ std::string feed_reward_picture(const std::string& bytes) {
     return "";
 }
 
-const BadInputKind bad_input_kinds[7] = {
+// A file the check lets through gives samples, at most longest_cue_seconds of them; any other
+// gives none.
+std::string feed_wav_file(const std::string& bytes) {
+    write_bytes("cue.wav", bytes);
+    const bool playable = is_playable_wav("cue.wav");
+    std::vector<short> samples = {1};
+    const bool read = read_wav_samples("cue.wav", samples);
+    if (read != playable) return problem("samples read from a file the check calls playable", read, playable);
+    if (!read && !samples.empty()) return problem("samples of an unplayable file", static_cast<long long>(samples.size()), 0);
+    const auto most = static_cast<size_t>(longest_cue_seconds) * stream_rate;
+    if (samples.size() > most) return problem("samples", static_cast<long long>(samples.size()), static_cast<long long>(most));
+    return "";
+}
+
+const BadInputKind bad_input_kinds[8] = {
     {"sound_parameters", feed_sound_parameters},
     {"typed_line", feed_typed_line},
     {"key_list", feed_key_list},
@@ -353,6 +369,7 @@ const BadInputKind bad_input_kinds[7] = {
     {"bmp_image", feed_bmp_image},
     {"picture", feed_picture},
     {"reward_picture", feed_reward_picture},
+    {"wav_file", feed_wav_file},
 };
 
 BadInputFeed bad_input_feed(const std::string& name) {

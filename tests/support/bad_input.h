@@ -30,8 +30,10 @@ std::string feed_bmp_image(const std::string& bytes);
 std::string feed_picture(const std::string& bytes);
 // A reward picture file, loaded into the picture planes by load_reward_picture.
 std::string feed_reward_picture(const std::string& bytes);
+// A WAV file for the sound check and the cue's samples (is_playable_wav, read_wav_samples).
+std::string feed_wav_file(const std::string& bytes);
 
-extern const BadInputKind bad_input_kinds[7];
+extern const BadInputKind bad_input_kinds[8];
 // The feed of that name, or null.
 BadInputFeed bad_input_feed(const std::string& name);
 

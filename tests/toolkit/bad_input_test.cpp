@@ -21,7 +21,7 @@ TEST_P(BadInput, EveryKeptInputComesThroughSane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, BadInput,
-                         testing::Values("typed_line", "key_list", "form_markup", "bmp_image", "picture"),
+                         testing::Values("typed_line", "key_list", "form_markup", "bmp_image", "picture", "wav_file"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,7 +52,8 @@ struct WavParts {
     int data_bytes = 200;           // samples actually written
     int data_size_claimed = -1;     // the data chunk's size field; -1: the true size
     int frame_bytes = -1;           // the block-align field; -1: channels × bits / 8
-    int subformat = 1;              // of an extensible format chunk (0xfffe): 1 is PCM
+    int subformat = 1;              // of an extensible format chunk (0xfffe): 1 is PCM, 3 floats
+    int valid_bits = -1;            // of an extensible format chunk; -1: bits
     bool fmt_chunk = true;
     std::string extra_chunk;        // a chunk before the data, e.g. "LIST"
 };
@@ -76,7 +80,7 @@ std::string wav_bytes(const WavParts& p) {
         put16(body, p.bits);
         if (extensible) {
             put16(body, 22);        // the size of what follows
-            put16(body, p.bits);    // valid bits
+            put16(body, p.valid_bits < 0 ? p.bits : p.valid_bits);
             put32(body, 0);         // channel mask
             put16(body, p.subformat);
             body += std::string("\0\0\0\0\x10\0\x80\0\0\xaa\0\x38\x9b\x71", 14);
@@ -95,7 +99,7 @@ std::string wav_bytes(const WavParts& p) {
     return out + body;
 }
 
-TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
+TEST_F(Sound, EveryCompletePcmOrFloatWavFileReachesThePlayer) {
     const auto with = [](auto change) {
         WavParts p;
         change(p);
@@ -122,14 +126,27 @@ TEST_F(Sound, OnlyCompletePcmWavFilesReachThePlayer) {
         {"stereo 16 bit at 48 kHz", with([](WavParts& p) { p.channels = 2; p.rate = 48000; }), true},
         {"mono 8 bit at 8 kHz", with([](WavParts& p) { p.bits = 8; p.rate = 8000; }), true},
         {"extensible PCM", with([](WavParts& p) { p.format = 0xfffe; }), true},
-        {"extensible, not PCM", with([](WavParts& p) { p.format = 0xfffe; p.subformat = 3; }), false},
+        {"extensible, not PCM", with([](WavParts& p) { p.format = 0xfffe; p.subformat = 2; }), false},
         {"8 channels, 384 kHz, 32 bit", with([](WavParts& p) { p.channels = 8; p.rate = 384000; p.bits = 32; }), false},
-        {"3 channels", with([](WavParts& p) { p.channels = 3; }), false},
-        {"96 kHz", with([](WavParts& p) { p.rate = 96000; }), false},
-        {"an odd rate", with([](WavParts& p) { p.rate = 22051; }), false},
-        {"24 bit", with([](WavParts& p) { p.bits = 24; }), false},
-        {"32 bit", with([](WavParts& p) { p.bits = 32; }), false},
-        {"floating point", with([](WavParts& p) { p.format = 3; p.bits = 32; }), false},
+        {"3 channels", with([](WavParts& p) { p.channels = 3; }), true},
+        {"8 channels", with([](WavParts& p) { p.channels = 8; p.data_bytes = 208; }), true},
+        {"9 channels", with([](WavParts& p) { p.channels = 9; p.data_bytes = 198; }), false},
+        {"96 kHz", with([](WavParts& p) { p.rate = 96000; }), true},
+        {"192 kHz", with([](WavParts& p) { p.rate = 192000; }), true},
+        {"above 192 kHz", with([](WavParts& p) { p.rate = 192001; }), false},
+        {"below 8 kHz", with([](WavParts& p) { p.rate = 7999; }), false},
+        {"an odd rate", with([](WavParts& p) { p.rate = 22051; }), true},
+        {"24 bit", with([](WavParts& p) { p.bits = 24; p.data_bytes = 201; }), true},
+        {"32 bit", with([](WavParts& p) { p.bits = 32; }), true},
+        {"12 bit", with([](WavParts& p) { p.bits = 12; }), false},
+        {"40 bit", with([](WavParts& p) { p.bits = 40; }), false},
+        {"floating point", with([](WavParts& p) { p.format = 3; p.bits = 32; }), true},
+        {"floating point of 64 bits", with([](WavParts& p) { p.format = 3; p.bits = 64; }), false},
+        {"floating point of 16 bits", with([](WavParts& p) { p.format = 3; }), false},
+        {"extensible floating point", with([](WavParts& p) { p.format = 0xfffe; p.subformat = 3; p.bits = 32; }), true},
+        {"extensible, 20 of 24 bits valid", with([](WavParts& p) { p.format = 0xfffe; p.bits = 24; p.valid_bits = 20; p.data_bytes = 201; }), true},
+        {"extensible, more bits valid than stored", with([](WavParts& p) { p.format = 0xfffe; p.valid_bits = 17; }), false},
+        {"data shorter than a frame", with([](WavParts& p) { p.channels = 8; p.data_bytes = 14; }), false},
         {"frame size not matching", with([](WavParts& p) { p.frame_bytes = 4; }), false},
         {"not RIFF", with([](WavParts& p) { p.riff = "RIFX"; }), false},
         {"not WAVE", with([](WavParts& p) { p.wave = "AVI "; }), false},
@@ -246,8 +263,10 @@ TEST(SoundMixer, TheStreamMayRestOnlyAfterTenSecondsOfSilence) {
 
 // The samples the stream takes from files of every playable layout: 16-bit mono at its rate.
 TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
-    const auto file_of = [](int channels, int rate, int bits, const std::string& data) {
+    const auto file_of = [](int channels, int rate, int bits, const std::string& data, int format = 1) {
         WavParts p;
+        p.format = format;
+        p.subformat = 3;                           // floats, when extensible
         p.channels = channels;
         p.rate = rate;
         p.bits = bits;
@@ -264,6 +283,30 @@ TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
     std::string mono16_at_double_rate;             // 0, 100, 200, … : every second one is kept
     for (int i = 0; i < 8; ++i) put16(mono16_at_double_rate, static_cast<unsigned>(i * 100));
     const std::string mono8 = std::string("\x80\x81\x7f", 3);  // unsigned around 128
+    // Wider samples on the 16-bit scale, their lower bits a fraction that is rounded: the largest,
+    // the smallest, 256.5 and 1.5.
+    const std::string mono24 = std::string("\xff\xff\x7f" "\x00\x00\x80" "\x80\x00\x01", 9);
+    const std::string mono32 = std::string("\xff\xff\xff\x7f" "\x00\x00\x00\x80" "\x00\x80\x01\x00", 12);
+    std::string floats;                            // 0.5, -1, 1, 2 (clipped), NaN (silence)
+    for (const float value : {0.5f, -1.0f, 1.0f, 2.0f, std::numeric_limits<float>::quiet_NaN()})
+        put32(floats, std::bit_cast<std::uint32_t>(value));
+    std::string eight_channels;                    // 0, 800, … 5600: 2800 on average
+    for (int i = 0; i < 2; ++i)
+        for (int channel = 0; channel < 8; ++channel) put16(eight_channels, static_cast<unsigned>(channel * 800));
+    std::string three_channels_at_double_rate;     // (300·i, 0, 0): 100·i in mono
+    for (int i = 0; i < 8; ++i) {
+        put16(three_channels_at_double_rate, static_cast<unsigned>(i * 300));
+        put16(three_channels_at_double_rate, 0);
+        put16(three_channels_at_double_rate, 0);
+    }
+    std::string ramp24_at_96k;                     // 10·i at 96 kHz, 24-bit stereo, one channel silent
+    for (int i = 0; i < 18; ++i) {
+        for (const int value : {i * 20, 0}) {
+            const unsigned stored = static_cast<unsigned>(value) << 8;
+            ramp24_at_96k += {static_cast<char>(stored & 0xff), static_cast<char>((stored >> 8) & 0xff),
+                              static_cast<char>((stored >> 16) & 0xff)};
+        }
+    }
     const struct {
         const char* name;
         std::string bytes;
@@ -274,6 +317,14 @@ TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
         {"twice the rate", file_of(1, stream_rate * 2, 16, mono16_at_double_rate), {0, 200, 400, 600}},
         {"half the rate", file_of(1, stream_rate / 2, 16, mono16_at_double_rate.substr(0, 6)), {0, 50, 100, 150, 200}},
         {"8 bit", file_of(1, stream_rate, 8, mono8), {0, 256, -256}},
+        {"24 bit", file_of(1, stream_rate, 24, mono24), {32767, -32768, 257}},
+        {"32 bit", file_of(1, stream_rate, 32, mono32), {32767, -32768, 2}},
+        {"floating point", file_of(1, stream_rate, 32, floats, 3), {16384, -32768, 32767, 32767, 0}},
+        {"extensible floating point", file_of(1, stream_rate, 32, floats, 0xfffe), {16384, -32768, 32767, 32767, 0}},
+        {"8 channels", file_of(8, stream_rate, 16, eight_channels), level(2800, 2)},
+        {"3 channels at twice the rate", file_of(3, stream_rate * 2, 16, three_channels_at_double_rate), {0, 200, 400, 600}},
+        // 96000 / 22050 frames a sample: at 0, 4.354, 8.707, 13.061
+        {"96 kHz, 24 bit", file_of(2, 96000, 24, ramp24_at_96k), {0, 44, 87, 131}},
     };
     const std::string path = ::testing::TempDir() + "zifflor_cue_samples.wav";
     for (const auto& c : cases) {
@@ -283,8 +334,16 @@ TEST_F(Sound, CueFilesBecomeMonoSamplesAtTheStreamsRate) {
         EXPECT_TRUE(read_wav_samples(path.c_str(), samples));
         EXPECT_EQ(samples, c.samples);
     }
+    // Only the first longest_cue_seconds of a longer file are taken.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << file_of(1, 8000, 8, std::string(8000 * (longest_cue_seconds + 1), '\x90'));
+    std::vector<short> samples;
+    EXPECT_TRUE(read_wav_samples(path.c_str(), samples));
+    EXPECT_LE(samples.size(), static_cast<size_t>(longest_cue_seconds * stream_rate));
+    EXPECT_GE(samples.size(), static_cast<size_t>(longest_cue_seconds * stream_rate - 3));
+    EXPECT_EQ(samples.back(), 16 * 256);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "RIFF";
-    std::vector<short> samples = {1};
+    samples = {1};
     EXPECT_FALSE(read_wav_samples(path.c_str(), samples));
     EXPECT_TRUE(samples.empty());
 }
