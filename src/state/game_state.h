@@ -160,6 +160,7 @@ struct AreaPlace {
 extern const AreaPlace area_places[9];
 // The Vorlesen switch, opened after the nine, below TON and its indicator.
 extern const AreaPlace read_aloud_place;
+void open_area_place(const AreaPlace& place);   // one of them opened at its place
 
 // The fixed tables, filled at start-up (and by tests and the preview).
 void fill_seconds_per_task();
