@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "toolkit/utf8.h"
+
 using TaskTypeFunction = void (*)();
 
 // Where the wrong boxes of a task type come from, when not from its level's answer step.
@@ -52,21 +54,13 @@ constexpr bool rows_belong_to_level(const TaskTypeRow (&rows)[N], int level) {
 constexpr int longest_type_title = 40;   // characters
 constexpr int longest_cell_title = 28;
 
-// Characters of a UTF-8 text (its continuation bytes not counted).
-constexpr int characters(const char* text) {
-    int count = 0;
-    for (const char* p = text; *p != '\0'; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80) ++count;
-    return count;
-}
-
 constexpr bool same_text(const char* a, const char* b) {
     while (*a != '\0' && *a == *b) ++a, ++b;
     return *a == *b;
 }
 
 constexpr bool title_fits(const char* title, int longest) {
-    return title != nullptr && characters(title) > 0 && characters(title) <= longest;
+    return title != nullptr && utf8_characters(title) > 0 && utf8_characters(title) <= longest;
 }
 
 template <std::size_t N>
