@@ -8,6 +8,9 @@
 
 using TaskTypeFunction = void (*)();
 
+// Task types in the whole catalogue, over every level and difficulty; the rows are held to it.
+constexpr int catalogue_task_types = 353;
+
 // Where the wrong boxes of a task type come from, when not from its level's answer step.
 enum class WrongBoxes : unsigned char {
     as_level,               // the answer step of the level and difficulty decides

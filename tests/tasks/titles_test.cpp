@@ -40,7 +40,7 @@ bool plain_utf8(const char* text) {
 
 TEST(Titles, EveryTaskTypeHasOne) {
     const std::set<int> ids = catalogue_ids();
-    EXPECT_EQ(ids.size(), 353u);
+    EXPECT_EQ(ids.size(), std::size_t(catalogue_task_types));
     for (int id : ids) {
         SCOPED_TRACE(id);
         const char* title = task_type_title(id);
