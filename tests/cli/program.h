@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 inline std::string program_path() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -26,10 +28,6 @@ struct Outcome {
     std::string err;
 };
 
-inline std::string read_whole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A shell command's exit code and what it wrote.
 inline Outcome run_command(const std::string& command) {
@@ -42,7 +40,7 @@ inline Outcome run_command(const std::string& command) {
     while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
     const int status = pclose(pipe);
     outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = read_whole(err_path);
+    outcome.err = file_bytes(err_path);
     return outcome;
 }
 
