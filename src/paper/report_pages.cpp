@@ -33,7 +33,7 @@ struct Pages {
     int page = 0;
     double y = 0.0;
 };
-Pages pages;
+Pages pages;  // the report being laid out, one at a time; no other file reads it
 
 void start_page() {
     if (pages.page > 0) next_pdf_page();

@@ -2,6 +2,9 @@
 // Arrays indexed from 1 are one longer than their range; slot 0 stays unused.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "toolkit/toolkit.h"
 
 constexpr int max_level = 12;
@@ -142,6 +145,19 @@ struct GameState {
     int main_area_y;                  // 180
     int main_area_width;              // 1280
     int main_area_height;             // 720
+
+    // ---- what one subsystem keeps from one call to the next
+    int editor_switched_off[max_task_types + 1];  // task selection: 1 while this visit switched the number off
+    int editor_pointed_at;            // task selection: the box the pointer rests on; 0: none
+    int figure_asked_kind;            // the figure kind the last figure panel asked for
+    int figure_kind_in_box[max_slots + 1];  // the figure kind it drew in box 1..6
+    struct CoveredPixel {
+        int x, y, colour;
+    };
+    std::vector<CoveredPixel> framed_pixels;  // the main area's pixels under the solution frames
+    int hinted_level;                 // the cell the last waiting hint named; 0: none yet
+    int hinted_difficulty;
+    std::string hinted_line;          // the last waiting hint as the terminal shows it
 
     // ---- start-up only
     int screen_width;                 // for the window title
