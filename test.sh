@@ -13,7 +13,7 @@ build_tree "$top/build" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=ON
 build_tree "$top/build-sanitize" -DZIFFLOR_WERROR=ON -DZIFFLOR_BENCH=OFF -DZIFFLOR_SANITIZE=ON \
   -DZIFFLOR_MEDIA=OFF >/dev/null
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ZIFFLOR_SOAK_TASKS=280 \
-  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.|^(toolkit|media)\\.Readers/|^media\\.SpokenGerman\\.|^toolkit\\.JournalStore|^run\\.(Journal|PlayerName)|^cli\\.Report\\.")
+  ctest --output-on-failure -j "$(nproc)" -R "^(tasks|answers|soak)\\.|^(toolkit|media)\\.Readers/|^media\\.SpokenGerman\\.|^journal\\.|^run\\.(Journal|PlayerName)|^paper\\.(Report|Paper)\\.")
 
 # The readers of outside input under libFuzzer (clang, AddressSanitizer, UBSan), each for a
 # bounded time from its seeds and every input that once broke it; then the executions of each.

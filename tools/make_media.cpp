@@ -9,6 +9,8 @@
 // picture of one's own as .jpg or .png is shown instead of the made .bmp, so the .bmp is not made.
 #include "media_tool.h"
 
+#include "media/cue_files.h"
+
 #include <QCryptographicHash>
 #include <QImage>
 
@@ -62,17 +64,17 @@ std::vector<Planned> plan() {
     auto add_sounds = [&](const char* format, int first, int last, Bytes (*make)(int)) {
         for (int v = first; v <= last; ++v) add(format_path(format, v), [make, v] { return make(v); });
     };
-    add("sound/soundparameter.txt", parameter_file);
-    add_sounds("sound/ANFANG/ANFANG-%d.wav", 0, greeting_variants - 1, make_greeting);
-    add("sound/CHAMPION/champion-a1.wav", make_long_run);
-    add_sounds("sound/CHAMPION/champion-%d.wav", 0, c.soundchampion - 1, make_champion_sound);
-    add_sounds("sound/RIGHT/right-%d.wav", 0, c.soundright - 1, make_right);
-    add_sounds("sound/WRONG/wrong-%d.wav", 0, wrong_variants - 1, make_wrong);
-    add_sounds("sound/WEIERSO/weiterso-%d.wav", 0, c.soundkeepitup - 1, make_keep_it_up);
-    add_sounds("sound/OVER/over-%d.wav", 0, c.soundover - 1, make_game_over);
-    add_sounds("sound/GESCHAFFT/geschafft%d.wav", 0, finished_variants - 1, make_finished);
-    add_sounds("sound/ENDE/ENDE-%d.wav", 0, farewell_variants - 1, make_farewell);
-    add_sounds("sound/warten-%d.wav", 1, 5, make_reminder);
+    add(cue_file::parameters, parameter_file);
+    add_sounds(cue_file::greeting, 0, cue_file::greeting_variants - 1, make_greeting);
+    add(cue_file::long_run, make_long_run);
+    add_sounds(cue_file::champion, 0, c.soundchampion - 1, make_champion_sound);
+    add_sounds(cue_file::right, 0, c.soundright - 1, make_right);
+    add_sounds(cue_file::wrong, 0, cue_file::wrong_variants - 1, make_wrong);
+    add_sounds(cue_file::keep_it_up, 0, c.soundkeepitup - 1, make_keep_it_up);
+    add_sounds(cue_file::game_over, 0, c.soundover - 1, make_game_over);
+    add_sounds(cue_file::finished, 0, cue_file::finished_variants - 1, make_finished);
+    add_sounds(cue_file::farewell, 0, cue_file::farewell_variants - 1, make_farewell);
+    add_sounds(cue_file::reminder, cue_file::first_reminder, cue_file::last_reminder, make_reminder);
     for (int n = 1; n <= c.picture_count; ++n) {
         add(format_path("Bilder/videob_%d.bmp", n), [n] { return bmp_bytes(make_scene(n)); });
         files.back().picture_number = n;

@@ -26,10 +26,6 @@ struct MediaCounts {
     int picture_count = 16;    // reward pictures videob_1..16
 };
 inline constexpr MediaCounts made_counts{};
-inline constexpr int greeting_variants = 31;
-inline constexpr int farewell_variants = 7;
-inline constexpr int finished_variants = 20;
-inline constexpr int wrong_variants = 27;
 inline constexpr int avatar_count = 100;
 
 // ---- a small deterministic generator (same pictures on every machine and build)

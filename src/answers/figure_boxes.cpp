@@ -12,12 +12,7 @@
 namespace {
 
 constexpr int figure_kinds = 6;
-
-// What the last panel drew where, for tests that check a whole game's figure panels.
-struct {
-    int asked_kind;
-    int kind_in_box[figure_kinds + 1];
-} last_panel = {};
+static_assert(figure_kinds <= max_slots, "game.figure_kind_in_box holds a kind per box");
 
 // Draws one variant of a figure kind into the box whose column ends at X.
 using FigureCall = void (*)(int X);
@@ -167,18 +162,18 @@ void draw_figure_boxes() {
     const int step = game.wide_box_width;
     const int t = game_rand() % figure_kinds + 1;  // the box that holds kind 1
     int& solution = game.lsg[game.task_no];
-    last_panel.asked_kind = solution;
+    game.figure_asked_kind = solution;
     solution = wrapped_box(solution + t - 1);
     for (int i = 1; i <= figure_kinds; ++i) {
         const int b = wrapped_box(t + i - 1);
         draw_yellow_box(figure_box_left(b, step), figure_box_top, figure_box_size, figure_box_size);
         draw_variant((*figures)[i - 1], step * b);
-        last_panel.kind_in_box[b] = i;
+        game.figure_kind_in_box[b] = i;
     }
 }
 
-int figure_kind_in_box(int b) { return b >= 1 && b <= figure_kinds ? last_panel.kind_in_box[b] : 0; }
-int asked_figure_kind() { return last_panel.asked_kind; }
+int figure_kind_in_box(int b) { return b >= 1 && b <= figure_kinds ? game.figure_kind_in_box[b] : 0; }
+int asked_figure_kind() { return game.figure_asked_kind; }
 
 const char* figure_name_in_box(int b) {
     const FigureNames* names = figure_layout(game.panel_layout).names;

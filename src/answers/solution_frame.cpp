@@ -20,12 +20,6 @@ struct Rect {
     int x, y, w, h;
 };
 
-// A pixel of the main area as it was before a frame covered it.
-struct CoveredPixel {
-    int x, y, colour;
-};
-std::vector<CoveredPixel> covered;
-
 bool in_frame(const Rect& box, int x, int y) {
     const int inner = frame_gap, outer = frame_gap + frame_thickness;
     const bool inside_outer = x >= box.x - outer && x <= box.x + box.w + outer && y >= box.y - outer &&
@@ -42,7 +36,7 @@ void frame_box(const Rect& box) {
             if (!in_frame(box, x, y)) continue;
             const int colour = get_pixel(x, y);
             if (colour < 0) continue;                 // beyond the area's edge
-            covered.push_back({x, y, colour});
+            game.framed_pixels.push_back({x, y, colour});
             set_pixel(x, y, palette::solution_frame);
         }
 }
@@ -73,7 +67,7 @@ bool is_figure_layout(PanelLayout layout) {
 void frame_solution_boxes(int task) {
     if (game.helps != 1) return;
     select_area(game.main_area);
-    covered.clear();
+    game.framed_pixels.clear();
     if (is_figure_layout(game.panel_layout)) {
         frame_box(figure_box(game.lsg[task]));
     } else if (game.panel_layout != panel::numbers) {        // comparison and operator boxes
@@ -91,8 +85,9 @@ void frame_solution_boxes(int task) {
 }
 
 void unframe_solution_boxes() {
-    if (covered.empty()) return;
+    if (game.framed_pixels.empty()) return;
     select_area(game.main_area);
-    for (const CoveredPixel& pixel : covered) set_pixel(pixel.x, pixel.y, pixel.colour);
-    covered.clear();
+    for (const GameState::CoveredPixel& pixel : game.framed_pixels)
+        set_pixel(pixel.x, pixel.y, pixel.colour);
+    game.framed_pixels.clear();
 }

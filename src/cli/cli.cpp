@@ -24,7 +24,6 @@
 #include "run/journal.h"
 #include "run/run.h"
 #include "state/game_state.h"
-#include "shell/shell.h"
 #include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 

@@ -14,11 +14,8 @@ using namespace task_selection_geometry;
 using palette::black;
 
 
-// One per task number: 1 while this visit has switched the number off by a click.
-int switched_off[max_task_types + 1];
-
-ExampleMaker example_maker = nullptr;   // handed in by the shell; null: the title alone
-int pointed_at = 0;                     // the box the pointer rests on; 0: none
+// Handed in by the shell once, read by no other file; null: the title alone.
+ExampleMaker example_maker = nullptr;
 
 int type_count() {
     const int count = game.task_type_count[game.level][game.difficulty];
@@ -53,14 +50,14 @@ void draw_editor() {
 
 // A click on box j: back on when this visit switched it off, otherwise off.
 void toggle_box(int j) {
-    if (switched_off[j] == 1) {
+    if (game.editor_switched_off[j] == 1) {
         draw_box(j, palette::switched_on_yellow);
         print_box_number(j, j);
-        switched_off[j] = 0;
+        game.editor_switched_off[j] = 0;
         table_entry(j) = j;
     } else {
         draw_box(j, palette::switched_off_grey);
-        switched_off[j] = 1;
+        game.editor_switched_off[j] = 1;
         table_entry(j) = 0;
     }
 }
@@ -101,8 +98,8 @@ void follow_pointer() {
     int box = 0;
     for (int j = 1; j <= type_count(); ++j)
         if (on_box(j, x, y)) box = j;
-    if (box != 0 && box != pointed_at) describe_type(box);
-    pointed_at = box;
+    if (box != 0 && box != game.editor_pointed_at) describe_type(box);
+    game.editor_pointed_at = box;
 }
 
 }  // namespace
@@ -112,8 +109,8 @@ void show_examples_with(ExampleMaker make) { example_maker = make; }
 void edit_task_selection() {
     select_area(game.main_area);
     use_font_named(editor_font);
-    for (int& mark : switched_off) mark = 0;
-    pointed_at = 0;
+    for (int& mark : game.editor_switched_off) mark = 0;
+    game.editor_pointed_at = 0;
     draw_editor();
     show_area(game.main_area);        // visible before the first click, not only after it
     while (is_running()) {

@@ -12,7 +12,9 @@ namespace {
 // is another program's, and the game plays without its journal.
 constexpr int opening_wait_ms = 2000;
 
-Database* db = nullptr;  // the store the game writes; null while the journal is off
+// The store the game writes, its one connection to the file (no other file reads it); null while
+// the journal is off.
+Database* db = nullptr;
 
 bool update_totals(long long run, const RunTotals& totals) {
     SqlStatement update(db, "UPDATE runs SET tasks = ?2, right = ?3, wrong = ?4, skipped = ?5, grade = ?6, ended = ?7"

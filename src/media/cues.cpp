@@ -1,4 +1,5 @@
 // The sound cues and the sound switch. Whether a cue plays at all is its caller's decision.
+#include "media/cue_files.h"
 #include "media/media.h"
 #include "state/game_state.h"
 #include "state/palette.h"
@@ -18,58 +19,58 @@ void play_formatted(const char* format, ...) {
 
 namespace {
 
-// The reminders by stage: the file for reminder set wait_no 0, for set 1, and for any other
-// set (null: silence).
+// The reminders by stage: the reminder's number for reminder set wait_no 0, for set 1, and for
+// any other set (0: silence).
 struct Reminder {
-    const char* by_set[3];
+    int by_set[3];
     int next_stage;
 };
 constexpr Reminder reminders[] = {
-    {{"sound/warten-1.wav", "sound/warten-1.wav", "sound/warten-1.wav"}, 1},  // stage 0
-    {{"sound/warten-2.wav", "sound/warten-5.wav", nullptr}, 2},               // stage 1
-    {{"sound/warten-3.wav", "sound/warten-4.wav", nullptr}, 2},               // stage 2
+    {{1, 1, 1}, 1},  // stage 0
+    {{2, 5, 0}, 2},  // stage 1
+    {{3, 4, 0}, 2},  // stage 2
 };
 
 
 }  // namespace
 
-void cue_greeting() { play_formatted("sound/ANFANG/ANFANG-%d.wav", game_rand() % 31); }
+void cue_greeting() { play_formatted(cue_file::greeting, game_rand() % cue_file::greeting_variants); }
 
-void cue_long_run() { play_formatted("sound/CHAMPION/champion-a1.wav"); }
+void cue_long_run() { play_formatted("%s", cue_file::long_run); }
 
-void cue_right() { play_formatted("sound/RIGHT/right-%d.wav", game.right_no); }
+void cue_right() { play_formatted(cue_file::right, game.right_no); }
 
 void cue_wrong() {
-    play_formatted("sound/WRONG/wrong-%d.wav", game.wrong_no);
+    play_formatted(cue_file::wrong, game.wrong_no);
     wait_seconds(1);
 }
 
-void cue_keep_it_up() { play_formatted("sound/WEIERSO/weiterso-%d.wav", game.keepitup_no); }
+void cue_keep_it_up() { play_formatted(cue_file::keep_it_up, game.keepitup_no); }
 
 // The caller shows main_area afterwards, so the picture appears when the wait is over.
 void cue_champion() {
     print_to("term", "\n\n\n\n YOU ARE THE CHAMPION \n kein Fehler! \n  ");
     load_champion_picture(game.champion_no);
     draw_picture(0, 0, game.picture_width, game.picture_height);
-    play_formatted("sound/CHAMPION/champion-%d.wav", game.champion_no);
+    play_formatted(cue_file::champion, game.champion_no);
     wait_seconds(5);
 }
 
 void cue_game_over() {
     print_to("term", "\n\n\n\n GAME OVER \n Zu viele Fehler! \n  ");
-    play_formatted("sound/OVER/over-%d.wav", game.over_no);
+    play_formatted(cue_file::game_over, game.over_no);
 }
 
 void cue_finished() {
-    play_formatted("sound/GESCHAFFT/geschafft%d.wav", game_rand() % 20);
+    play_formatted(cue_file::finished, game_rand() % cue_file::finished_variants);
     wait_seconds(2);
 }
 
 void cue_waiting() {
     const Reminder& reminder = reminders[std::clamp(game.wait_stage, 0, 2)];
     const int set = game.wait_no == 0 || game.wait_no == 1 ? game.wait_no : 2;
-    const char* file = reminder.by_set[set];
-    if (file) play_formatted("%s", file);
+    const int number = reminder.by_set[set];
+    if (number != 0) play_formatted(cue_file::reminder, number);
     game.wait_stage = reminder.next_stage;
 }
 
@@ -77,8 +78,8 @@ void cue_waiting() {
 void cue_farewell() {
     print_to("term", "\n\n\n\n\n\n                         < E N D E >");
     const int r = game_rand();
-    if (r % 7 == 0) ghost_hunt();
-    play_formatted("sound/ENDE/ENDE-%d.wav", r % 7);
+    if (r % cue_file::farewell_variants == 0) ghost_hunt();
+    play_formatted(cue_file::farewell, r % cue_file::farewell_variants);
     wait_seconds(4);
 }
 

@@ -24,6 +24,7 @@ void fade_row(FadedBytes& bytes, int row) {
 
 // The faded picture as it covers the main area, pixels 0xffRRGGBB row after row, and what it
 // was made of; made is false until then and after the picture planes were given another picture.
+// A cache of what the picture planes hold, which no other file reads.
 struct FadedCopy {
     bool made = false;
     int picture_width = 0;

@@ -2,6 +2,7 @@
 // finds it by resting the pointer on its nose. Four attempts, rated by the cycles they took.
 #include <algorithm>
 
+#include "media/cue_files.h"
 #include "media/media.h"
 #include "state/game_state.h"
 #include "state/palette.h"
@@ -93,7 +94,7 @@ bool pointer_on_nose(const Hunt& hunt) {
 void rate_and_end(const Hunt& hunt) {
     const int cycles_used = hunt.attempt * cycles_per_attempt + hunt.cycles - cycles_per_attempt;
     print_to("term", "\n\n %s\n Du hast %d Zyklen benötigt ", ratings[hunt.attempt], cycles_used);
-    play_formatted("sound/ENDE/ENDE-%d.wav", game_rand() % 7);
+    play_formatted(cue_file::farewell, game_rand() % cue_file::farewell_variants);
     wait_seconds(7);
 }
 
@@ -102,11 +103,11 @@ void next_attempt(Hunt& hunt) {
     fill_rect(hunt.x0 + 45, hunt.y0 + 55, 10, 10, palette::red);
     hunt.cycles = 0;
     hunt.attempt += 1;
-    play_formatted("sound/WRONG/wrong-%d.wav", game_rand() % 27);
+    play_formatted(cue_file::wrong, game_rand() % cue_file::wrong_variants);
     show_area(game.main_area);
     wait_seconds(9);
     print_to("term", "\n\n Neuer Versuch (%d), den Geist zu entdecken ! ", hunt.attempt);
-    play_formatted("sound/WRONG/wrong-%d.wav", 0);
+    play_formatted(cue_file::wrong, 0);
     restore_background(hunt);
     show_area(game.main_area);
     place_ghost(hunt, 480);
@@ -143,7 +144,7 @@ void load_ghost_picture() {
 
 void ghost_hunt() {
     // The picture, and an exact copy of the screen to blend into and restore from.
-    play_formatted("sound/ENDE/ENDE-%d.wav", 0);
+    play_formatted(cue_file::farewell, 0);
     load_reward_picture(random_picture_number());
     draw_picture(0, 0, game.picture_width, game.picture_height);
     capture_main_area(game.main_area_width, game.main_area_height);

@@ -1,4 +1,5 @@
 // The sound parameter file and the cue variants drawn at every START.
+#include "media/cue_files.h"
 #include "media/media.h"
 #include "state/game_state.h"
 
@@ -20,8 +21,6 @@ const SoundCount sound_counts[12] = {
 };
 
 namespace {
-
-const char* const parameter_path = "sound/soundparameter.txt";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -55,7 +54,7 @@ void write_counts(TextFile* file) {
 
 void load_sound_parameters() {
     for (const SoundCount& count : sound_counts) game.*count.member = 1;
-    TextFile* file = file_open(parameter_path, "r");
+    TextFile* file = file_open(cue_file::parameters, "r");
     if (!file) {
         print_to("term", "Datei soundparameter fehlt! ");
         wait_seconds(5);
@@ -68,7 +67,7 @@ void load_sound_parameters() {
 }
 
 bool save_sound_parameters() {
-    TextFile* file = file_open(parameter_path, "w+b");
+    TextFile* file = file_open(cue_file::parameters, "w+b");
     if (!file) return false;
     write_counts(file);
     return file_close(file);  // whole or not at all: a failed save leaves the old file as it was

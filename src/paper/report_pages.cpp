@@ -12,6 +12,7 @@
 #include "state/palette.h"
 #include "tasks/catalogue.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/utf8.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Pages {
     int page = 0;
     double y = 0.0;
 };
-Pages pages;
+Pages pages;  // the report being laid out, one at a time; no other file reads it
 
 void start_page() {
     if (pages.page > 0) next_pdf_page();
@@ -55,9 +56,7 @@ std::string fitted(const std::string& text, double width, bool bold, double poin
     if (pdf_text_width(points, bold, text.c_str()) <= width) return text;
     std::string cut = text;
     while (!cut.empty()) {
-        do cut.pop_back();
-        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xc0) == 0x80);
-        if (!cut.empty()) cut.pop_back();
+        drop_last_character(cut);
         const std::string shown = cut + "…";
         if (pdf_text_width(points, bold, shown.c_str()) <= width) return shown;
     }

@@ -305,13 +305,6 @@ bool make_sheet_task(int index, SheetTask& task) {
     return true;
 }
 
-// The main area at its place in the window, as start-up opens it.
-void open_main_area() {
-    const AreaPlace& place = area_places[0];
-    open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y, place.width,
-              place.height, place.background);
-}
-
 // The task numbers enabled in the level and difficulty's table.
 std::vector<int> enabled_types() {
     std::vector<int> enabled;
@@ -346,7 +339,7 @@ bool make_task_for_sheet(int index, SheetTask& task) { return make_sheet_task(in
 void prepare_program(int task_id) {
     fill_picture_plane_tables();
     register_builtin_fonts();
-    open_main_area();
+    open_area_place(area_places[0]);   // the main area, as start-up opens it
     use_font(load_font("arial28"));
     set_main_area_geometry();
     fill_task_tables();

@@ -44,7 +44,7 @@ struct Pages {
     int page = 0;                             // the current page, 1 first
     double y = 0.0;                           // where the next task may begin
 };
-Pages pages;
+Pages pages;  // the sheet being laid out, one at a time; no other file reads it
 
 std::string title_text() {
     if (!pages.heading.empty()) return pages.heading;

@@ -16,6 +16,7 @@
 
 namespace {
 
+// Set while Qt opens the display, for the message handler; no other file reads it.
 bool opening_display = false;
 
 bool has_display_named() {

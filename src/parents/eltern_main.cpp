@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string journal_path;             // the journal the window shows
+std::string journal_path;             // the journal the window shows; no other file reads it
 
 void show_help() {
     std::fputs("Zifflor für Eltern und Lehrkräfte: Kinder, ihre Übersicht, die Klasse, Arbeitsblätter\n"

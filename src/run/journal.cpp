@@ -38,6 +38,8 @@ struct Journal {
     std::vector<RunRecord> ended;       // runs over that met the journal locked, oldest first
     bool said_off = false;
 };
+// The journal's own record of the game's player and of what is not written yet; no other file
+// reads it (its records are the journal's types, which the game's state below them cannot hold).
 Journal journal;
 
 // One message per program run: the first reason the journal could not be kept.

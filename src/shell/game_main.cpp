@@ -194,11 +194,6 @@ bool handle_event(int code) {
 
 }  // namespace
 
-void open_area_place(const AreaPlace& place) {
-    open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y,
-              place.width, place.height, place.background);
-}
-
 // The nine areas, in the order they are opened.
 void open_areas() {
     for (const AreaPlace& place : area_places) open_area_place(place);

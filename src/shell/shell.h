@@ -17,4 +17,3 @@ void keep_waiting_hint_current();
 void open_areas();                  // the nine areas at their places
 // In the open window: the control bar, the nine areas with their bar captions, the main area's place.
 void open_window_parts();
-void open_area_place(const AreaPlace& place);   // one of them

@@ -13,11 +13,10 @@
 
 namespace {
 
-std::string level_tooltip_text;       // the tooltips' texts live until they are asked again
+// The tooltips' texts, kept until they are asked again: only a buffer for what the toolkit
+// reads back, which no other file reads.
+std::string level_tooltip_text;
 std::string stufe_tooltip_text;
-int hinted_level = 0;                 // the cell the last hint named; 0: none yet
-int hinted_difficulty = 0;
-std::string hinted_line;              // the last hint as the terminal shows it
 
 int shown_level() { return control_value("udStufe"); }
 int shown_difficulty() { return control_value("udSchwierigkeit"); }
@@ -55,11 +54,12 @@ void show_titles() {
 
 // " Level 3, Stufe 2: … — wähle und drücke START!" for the cell the controls show, noted as hinted.
 std::string hint_line_for_controls() {
-    hinted_level = shown_level();
-    hinted_difficulty = shown_difficulty();
-    hinted_line = " Level " + std::to_string(hinted_level) + ", Stufe " + std::to_string(hinted_difficulty) + ": " +
-                  cell_title(hinted_level, hinted_difficulty) + " — wähle und drücke START!";
-    return hinted_line;
+    game.hinted_level = shown_level();
+    game.hinted_difficulty = shown_difficulty();
+    game.hinted_line = " Level " + std::to_string(game.hinted_level) + ", Stufe " +
+                       std::to_string(game.hinted_difficulty) + ": " +
+                       cell_title(game.hinted_level, game.hinted_difficulty) + " — wähle und drücke START!";
+    return game.hinted_line;
 }
 
 // In the line the terminal ends with when it holds only blanks (after a run, the line below
@@ -76,8 +76,8 @@ void print_waiting_hint() {
 // stays in view; once something else was printed, the new hint takes a line of its own.
 void keep_waiting_hint_current() {
     if (game.helps != 1) return;
-    if (shown_level() == hinted_level && shown_difficulty() == hinted_difficulty) return;
-    const std::string was = hinted_line;
+    if (shown_level() == game.hinted_level && shown_difficulty() == game.hinted_difficulty) return;
+    const std::string was = game.hinted_line;
     const std::string line = hint_line_for_controls();
     if (replace_line_end("term", was.c_str(), line.c_str()))
         read_question_aloud(line.c_str() + 1);

@@ -37,6 +37,11 @@ const AreaPlace area_places[9] = {
     {&GameState::grade_area, "grade_area", 1104, 140, 40, 24, "yellow"},
 };
 
+void open_area_place(const AreaPlace& place) {
+    open_area(game.*place.area, "x=%d,y=%d,xs=%d,ys=%d,backgroundcolor=%s", place.x, place.y,
+              place.width, place.height, place.background);
+}
+
 void set_main_area_geometry() {
     const AreaPlace& main = area_places[0];
     game.main_area_width = main.width;

@@ -2,7 +2,9 @@
 // Arrays indexed from 1 are one longer than their range; slot 0 stays unused.
 #pragma once
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -155,6 +157,19 @@ struct GameState {
     int main_area_width;              // 1280
     int main_area_height;             // 720
 
+    // ---- what one subsystem keeps from one call to the next
+    int editor_switched_off[max_task_types + 1];  // task selection: 1 while this visit switched the number off
+    int editor_pointed_at;            // task selection: the box the pointer rests on; 0: none
+    int figure_asked_kind;            // the figure kind the last figure panel asked for
+    int figure_kind_in_box[max_slots + 1];  // the figure kind it drew in box 1..6
+    struct CoveredPixel {
+        int x, y, colour;
+    };
+    std::vector<CoveredPixel> framed_pixels;  // the main area's pixels under the solution frames
+    int hinted_level;                 // the cell the last waiting hint named; 0: none yet
+    int hinted_difficulty;
+    std::string hinted_line;          // the last waiting hint as the terminal shows it
+
     // ---- start-up only
     int screen_width;                 // for the window title
     int screen_height;
@@ -172,6 +187,7 @@ struct AreaPlace {
 extern const AreaPlace area_places[9];
 // The Vorlesen switch, opened after the nine, below TON and its indicator.
 extern const AreaPlace read_aloud_place;
+void open_area_place(const AreaPlace& place);   // one of them opened at its place
 
 // The fixed tables, filled at start-up (and by tests and the preview).
 void fill_picture_plane_tables();   // the storage of the three picture planes

@@ -39,7 +39,7 @@ constexpr LevelFactsOf level_facts[] = {
 };
 static_assert(std::size(level_facts) == std::size(level_groups));
 
-std::vector<TaskTypeRow> stand_ins;    // tests only; empty in the game
+std::vector<TaskTypeRow> stand_ins;    // tests only, read by no other file; empty in the game
 
 const TaskTypeRow* find_task_type(int task_id) {
     for (const TaskTypeRow& row : stand_ins)

@@ -5,8 +5,12 @@
 #include <span>
 
 #include "state/game_state.h"
+#include "toolkit/utf8.h"
 
 using TaskTypeFunction = void (*)();
+
+// Task types in the whole catalogue, over every level and difficulty; the rows are held to it.
+constexpr int catalogue_task_types = 353;
 
 // Where the wrong boxes of a task type come from, when not from its level's answer step.
 enum class WrongBoxes : unsigned char {
@@ -96,21 +100,13 @@ constexpr bool facts_are_sound(const LevelFacts& facts) {
 constexpr int longest_type_title = 40;   // characters
 constexpr int longest_cell_title = 28;
 
-// Characters of a UTF-8 text (its continuation bytes not counted).
-constexpr int characters(const char* text) {
-    int count = 0;
-    for (const char* p = text; *p != '\0'; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80) ++count;
-    return count;
-}
-
 constexpr bool same_text(const char* a, const char* b) {
     while (*a != '\0' && *a == *b) ++a, ++b;
     return *a == *b;
 }
 
 constexpr bool title_fits(const char* title, int longest) {
-    return title != nullptr && characters(title) > 0 && characters(title) <= longest;
+    return title != nullptr && utf8_characters(title) > 0 && utf8_characters(title) <= longest;
 }
 
 template <std::size_t N>

@@ -101,7 +101,7 @@ TEST_F(CatalogueListing, HoldsEveryTaskTypeWithItsTitleInItsCell) {
             EXPECT_FALSE(type.example.empty()) << type.id;
             listed.insert(type.id);
         }
-    EXPECT_EQ(listed.size(), 353u);
+    EXPECT_EQ(listed.size(), std::size_t(catalogue_task_types));
     for (int id : {1101, 7318, 10104, 11227, 12321}) EXPECT_EQ(listed.count(id), 1u) << id;
 }
 

@@ -97,7 +97,7 @@ TEST_F(CommandLine, PreviewSavesTheMainAreaAsPng) {
     std::remove(png.c_str());
     const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(file_bytes(png).substr(0, 4), "\x89PNG");
 }
 
 // A picture that cannot be written whole is an error, and an older picture of that name stays.
@@ -108,10 +108,10 @@ TEST_F(CommandLine, PreviewPictureIsWrittenWholeOrNotAtAll) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run_program_into(c, "--preview 1201 --random 5,7 --png").exit_code, 1);
     }
-    EXPECT_EQ(read_whole(png), "older picture");
+    EXPECT_EQ(file_bytes(png), "older picture");
     const Outcome run = run_program("--preview 1201 --random 5,7 --png '" + png + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(read_whole(png).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(file_bytes(png).substr(0, 4), "\x89PNG");
 }
 
 // The spoken question as a WAV file: complete, its speech as long as its words want, written
@@ -121,7 +121,7 @@ TEST_F(CommandLine, PreviewSpeaksTheQuestionIntoAWavFileWholeOrNotAtAll) {
     std::remove(wav.c_str());
     const Outcome run = run_program("--preview 1201 --random 5,7 --speak '" + wav + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const std::string bytes = read_whole(wav);
+    const std::string bytes = file_bytes(wav);
     ASSERT_GT(bytes.size(), 44u + 22050u);        // over half a second of 16-bit speech
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
@@ -132,7 +132,7 @@ TEST_F(CommandLine, PreviewSpeaksTheQuestionIntoAWavFileWholeOrNotAtAll) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run_program_into(c, "--preview 1201 --random 5,7 --speak").exit_code, 1);
     }
-    EXPECT_EQ(read_whole(wav), "older speech");
+    EXPECT_EQ(file_bytes(wav), "older speech");
 }
 
 TEST_F(CommandLine, VersionNamesTheProgram) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 inline std::string program_path() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -32,10 +34,6 @@ struct Outcome {
     std::string err;
 };
 
-inline std::string read_whole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The longest a command may take before it counts as hung; the slowest here (a sheet of sixty
 // tasks rendered page by page) takes a few seconds.

@@ -45,7 +45,7 @@ struct FileState {
 FileState state_of(const fs::path& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return {};
-    return {true, info.st_ino, info.st_mode, read_whole(path.string())};
+    return {true, info.st_ino, info.st_mode, file_bytes(path.string())};
 }
 
 // How many tasks a journal file holds, read as SQLite reads it; -1 when it holds no task table.
@@ -198,7 +198,7 @@ TEST_F(Targets, EveryCommandKeepsAFilesModeRefusesAProtectedOneAndWritesThroughA
 
         Outcome outcome = run_into(command, shared.string());
         EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-        EXPECT_NE(read_whole(shared.string()), "old");
+        EXPECT_NE(file_bytes(shared.string()), "old");
         EXPECT_EQ(state_of(shared).mode & 07777, 0640u);
 
         outcome = run_into(command, locked.string());
@@ -206,12 +206,12 @@ TEST_F(Targets, EveryCommandKeepsAFilesModeRefusesAProtectedOneAndWritesThroughA
         EXPECT_NE(outcome.err.find("zifflor: " + locked.string() + " ist schreibgeschützt und wird nicht überschrieben\n"),
                   std::string::npos)
             << outcome.err;
-        EXPECT_EQ(read_whole(locked.string()), "old");
+        EXPECT_EQ(file_bytes(locked.string()), "old");
 
         outcome = run_into(command, link.string());
         EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
         EXPECT_TRUE(fs::is_symlink(link));
-        EXPECT_NE(read_whole(real.string()), "old");
+        EXPECT_NE(file_bytes(real.string()), "old");
         EXPECT_EQ(state_of(real).mode & 07777, 0664u);
         EXPECT_EQ(std::distance(fs::directory_iterator(home / "other"), fs::directory_iterator()), 3);
         EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()), 1);

@@ -104,7 +104,7 @@ TEST_F(ParametersTest, TheWholeDialogueListsWarnsAsksCapsAndSaves) {
     const std::vector<double> expected_waits = {2, 2, 2, 2, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3,
                                                 1, 3, 1, 3, 1, 3, 1, 3, 2, 3, 2, 3, 2};
     EXPECT_EQ(waits, expected_waits);
-    EXPECT_EQ(read_file(parameter_file), "30\n0\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n");
+    EXPECT_EQ(file_bytes(parameter_file), "30\n0\n6\n6\n19\n5\n17\n16\n5\n5\n26\n124\n");
     EXPECT_EQ(counts_in_file_order(), (std::vector<int>{30, 0, 6, 6, 19, 5, 17, 16, 5, 5, 26, 124}));
     EXPECT_EQ(files_beside(), Lines{});
 }
@@ -137,12 +137,12 @@ TEST_F(ParametersTest, EveryCountIsCappedFromAboveOnly) {
                                     std::to_string(c.cap) + " gesetzt";
         EXPECT_TRUE(contains(text, "\n Neuer Wert: " + std::to_string(c.cap + 1) + message));
     }
-    EXPECT_EQ(read_file(parameter_file), caps);
+    EXPECT_EQ(file_bytes(parameter_file), caps);
 
     testing_reset();
     edit(at);
     EXPECT_FALSE(contains(text, "Fehler!"));
-    EXPECT_EQ(read_file(parameter_file), caps);
+    EXPECT_EQ(file_bytes(parameter_file), caps);
 }
 
 TEST_F(ParametersTest, TypedLinesAreReadAsNumbers) {
@@ -162,7 +162,7 @@ TEST_F(ParametersTest, TypedLinesAreReadAsNumbers) {
         EXPECT_EQ(game.soundgeschafft, c.stored);
         EXPECT_TRUE(contains(text, "Levelende 19\n Neuen Wert eingeben :\n Neuer Wert: " +
                                        std::to_string(c.stored) + "\n\n Anzahl"));
-        EXPECT_EQ(read_file(parameter_file),
+        EXPECT_EQ(file_bytes(parameter_file),
                   "1\n1\n1\n1\n" + std::to_string(c.stored) + "\n1\n1\n1\n1\n1\n1\n1\n");
     }
 }
@@ -170,7 +170,7 @@ TEST_F(ParametersTest, TypedLinesAreReadAsNumbers) {
 TEST_F(ParametersTest, TwoSavesInOneRunBothWriteTwelveLines) {
     play_steps({edit_with(twelve("3")),
                 [] {
-                    EXPECT_EQ(read_file(parameter_file), "3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n");
+                    EXPECT_EQ(file_bytes(parameter_file), "3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n3\n");
                     edit_with({"4", "5", "6", "1", "2", "3", "4", "5", "1", "2", "3", "99"})();
                 },
                 [] {
@@ -178,7 +178,7 @@ TEST_F(ParametersTest, TwoSavesInOneRunBothWriteTwelveLines) {
                     EXPECT_TRUE(contains(transcript(), saved_text));
                     EXPECT_TRUE(contains(transcript(), "\n Anzahl der Videos 3\n"));
                 }});
-    EXPECT_EQ(read_file(parameter_file), "4\n5\n6\n1\n2\n3\n4\n5\n1\n2\n3\n99\n");
+    EXPECT_EQ(file_bytes(parameter_file), "4\n5\n6\n1\n2\n3\n4\n5\n1\n2\n3\n99\n");
     EXPECT_EQ(files_beside(), Lines{});
 }
 
@@ -197,7 +197,7 @@ std::string folder_state() {
         state += entry.path().string();
         if (entry.is_symlink()) state += " -> " + fs::read_symlink(entry.path()).string();
         else if (entry.is_directory()) state += "/";
-        else if (entry.is_regular_file()) state += ": " + read_file(entry.path());
+        else if (entry.is_regular_file()) state += ": " + file_bytes(entry.path());
         state += "\n";
     }
     return state;
@@ -256,9 +256,9 @@ TEST_F(ParametersTest, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
             fs::create_symlink(fs::absolute("elsewhere.txt"), std::string(parameter_file) + name);
     edit(twelve("2"));
     EXPECT_TRUE(contains(text, saved_text));
-    EXPECT_EQ(read_file("elsewhere.txt"), "not the game's\n");
+    EXPECT_EQ(file_bytes("elsewhere.txt"), "not the game's\n");
     EXPECT_FALSE(fs::is_symlink(parameter_file));
-    EXPECT_EQ(read_file(parameter_file), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
+    EXPECT_EQ(file_bytes(parameter_file), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
     EXPECT_TRUE(fs::is_symlink(new_file)) << "a link that is not the game's own stays";
 }
 
@@ -332,7 +332,7 @@ TEST_F(ParametersTest, AReadOnlyFolderOrOldFileRefusesTheSaveForAPlainUser) {
         fs::permissions("sound", all);
         ASSERT_NE(saved, 2) << "no child process as a plain user";
         EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(read_file(parameter_file), c.saved ? "77\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" : old_counts);
+        EXPECT_EQ(file_bytes(parameter_file), c.saved ? "77\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" : old_counts);
         EXPECT_EQ(files_beside(), Lines{});
         fs::remove(parameter_file);
     }
@@ -356,7 +356,7 @@ TEST_F(ParametersTest, TheDiskFullCaseKeepsTheOldFileAndRemovesTheUnfinishedOne)
     game.soundvideo = 77;
     const std::string before = folder_state();
     EXPECT_EQ(save_on_a_full_disk(), 0);
-    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_EQ(file_bytes(parameter_file), old_counts);
     EXPECT_EQ(folder_state(), before);
 }
 
@@ -410,7 +410,7 @@ TEST_F(ParametersTest, KeysTypedAheadAreAllTakenInTheirOrder) {
 
 TEST_F(ParametersTest, ClosingTheWindowBeforeTheLastValueSavesNothing) {
     edit({"1", "2", "3", "4", "5"});
-    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_EQ(file_bytes(parameter_file), old_counts);
     EXPECT_EQ(files_beside(), Lines{});
     EXPECT_FALSE(contains(text, saved_text));
     EXPECT_FALSE(contains(text, error_text));
@@ -422,7 +422,7 @@ TEST_F(ParametersTest, ElevenValuesAreNotEnoughEither) {
     Lines typed = twelve("1");
     typed.pop_back();
     edit(typed);
-    EXPECT_EQ(read_file(parameter_file), old_counts);
+    EXPECT_EQ(file_bytes(parameter_file), old_counts);
     EXPECT_EQ(game.picture_count, 124);
 }
 

@@ -39,8 +39,8 @@ TEST_F(InstalledParametersTest, OptionenSavesIntoTheUsersFolderAndTheNextStartRe
                 },
                 [] {}});
     EXPECT_TRUE(contains(transcript(), "\n 11 Parameters are saved !")) << transcript();
-    EXPECT_EQ(read_file(saved), "9\n8\n6\n5\n4\n3\n2\n1\n2\n3\n4\n20\n");
-    EXPECT_EQ(read_file(data / parameter_file), installed_counts);
+    EXPECT_EQ(file_bytes(saved), "9\n8\n6\n5\n4\n3\n2\n1\n2\n3\n4\n20\n");
+    EXPECT_EQ(file_bytes(data / parameter_file), installed_counts);
 
     game = GameState{};
     load_sound_parameters();           // as the next start-up does

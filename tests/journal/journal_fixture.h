@@ -14,15 +14,12 @@
 
 #include "journal/schema.h"
 #include "journal/store.h"
+#include "support/file_bytes.h"
 
 namespace journal_test {
 
 namespace fs = std::filesystem;
 
-inline std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A journal of the first schema as the store wrote it, with three players (one of them with
 // quotes and SQL in its name, one without runs), three runs and eight tasks.

@@ -71,7 +71,7 @@ protected:
 TEST_F(MergeTest, NewPlayersAreAddedAndAPlayerOfTheSameNameGetsTheRunsItLacks) {
     MergeCounts counts;
     StoreState state = StoreState::cannot_open, from_state = StoreState::cannot_open;
-    const std::string source_before = read_bytes(other);
+    const std::string source_before = file_bytes(other);
     ASSERT_TRUE(merge_journal(path.c_str(), other.c_str(), counts, state, from_state));
     EXPECT_EQ(state, StoreState::open);
     EXPECT_EQ(from_state, StoreState::open);
@@ -80,7 +80,7 @@ TEST_F(MergeTest, NewPlayersAreAddedAndAPlayerOfTheSameNameGetsTheRunsItLacks) {
     EXPECT_EQ(counts.runs_added, 2);
     EXPECT_EQ(counts.runs_already_there, 1);
     EXPECT_EQ(counts.tasks_added, 3);
-    EXPECT_TRUE(read_bytes(other) == source_before) << "the source is only read";
+    EXPECT_TRUE(file_bytes(other) == source_before) << "the source is only read";
 
     std::vector<PlayerProfile> players;
     ASSERT_EQ(read_players(path.c_str(), players), StoreState::open);
@@ -118,14 +118,14 @@ TEST_F(MergeTest, NewPlayersAreAddedAndAPlayerOfTheSameNameGetsTheRunsItLacks) {
 TEST_F(MergeTest, AJournalOfTheFirstSchemaMergesIntoANewOne) {
     const std::string fresh = (folder / "fresh" / "journal.sqlite").string();
     const std::string old = copy_of_first_schema("old.sqlite");
-    const std::string before = read_bytes(old);
+    const std::string before = file_bytes(old);
     MergeCounts counts;
     StoreState state = StoreState::cannot_open, from_state = StoreState::cannot_open;
     ASSERT_TRUE(merge_journal(fresh.c_str(), old.c_str(), counts, state, from_state));
     EXPECT_EQ(counts.players_added, 3);
     EXPECT_EQ(counts.runs_added, 3);
     EXPECT_EQ(counts.tasks_added, 8);
-    EXPECT_TRUE(read_bytes(old) == before);
+    EXPECT_TRUE(file_bytes(old) == before);
     EXPECT_EQ(rows_of(fresh, "SELECT name, avatar, read_aloud, helps, sound FROM players ORDER BY id"),
               (std::vector<std::string>{"Anna|0|0|0|1", "Bob'); DROP TABLE players;-- \"Ä\"|0|0|0|1", "Zoë|0|0|0|1"}));
     EXPECT_EQ(rows_of(fresh, "SELECT question, result FROM tasks ORDER BY id"),
@@ -134,7 +134,7 @@ TEST_F(MergeTest, AJournalOfTheFirstSchemaMergesIntoANewOne) {
 
 // A source that cannot be read, or a journal that may not be written: both stay as they were.
 TEST_F(MergeTest, NothingChangesWhenEitherJournalCannotBeUsed) {
-    const std::string before = read_bytes(path);
+    const std::string before = file_bytes(path);
     MergeCounts counts;
     StoreState state = StoreState::cannot_open, from_state = StoreState::open;
     for (const Untouchable& kind : untouchables()) {
@@ -142,17 +142,17 @@ TEST_F(MergeTest, NothingChangesWhenEitherJournalCannotBeUsed) {
         const std::string source = (folder / "bad.sqlite").string();
         fs::remove(source);
         kind.make(source);
-        const std::string source_before = read_bytes(source);
+        const std::string source_before = file_bytes(source);
         EXPECT_FALSE(merge_journal(path.c_str(), source.c_str(), counts, state, from_state));
         EXPECT_EQ(from_state, kind.state);
         EXPECT_EQ(state, StoreState::open);
-        EXPECT_TRUE(read_bytes(path) == before);
-        EXPECT_TRUE(read_bytes(source) == source_before);
+        EXPECT_TRUE(file_bytes(path) == before);
+        EXPECT_TRUE(file_bytes(source) == source_before);
 
         EXPECT_FALSE(merge_journal(source.c_str(), other.c_str(), counts, state, from_state));
         EXPECT_EQ(state, kind.state);
         EXPECT_EQ(from_state, StoreState::open);
-        EXPECT_TRUE(read_bytes(source) == source_before);
+        EXPECT_TRUE(file_bytes(source) == source_before);
         EXPECT_EQ(counts.runs_added, 0);
     }
     // A name the game never stores, after a player that merges well: the source is not the game's.
@@ -160,10 +160,10 @@ TEST_F(MergeTest, NothingChangesWhenEitherJournalCannotBeUsed) {
     EXPECT_FALSE(merge_journal(path.c_str(), other.c_str(), counts, state, from_state));
     EXPECT_EQ(from_state, StoreState::corrupt);
     EXPECT_EQ(state, StoreState::open);
-    EXPECT_TRUE(read_bytes(path) == before);
+    EXPECT_TRUE(file_bytes(path) == before);
     EXPECT_FALSE(merge_journal(path.c_str(), (folder / "none.sqlite").c_str(), counts, state, from_state));
     EXPECT_EQ(from_state, StoreState::cannot_open);
-    EXPECT_TRUE(read_bytes(path) == before);
+    EXPECT_TRUE(file_bytes(path) == before);
 }
 
 }  // namespace

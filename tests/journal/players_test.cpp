@@ -87,7 +87,7 @@ TEST_F(JournalFileTest, APlayerThatCannotBeStoredIsRefusedWithAGermanLine) {
         {"a picture over 1 MB", profile("Ben", 0, png + std::string(1024 * 1024, 'p')), "Das Bild ist zu groß"},
         {"a picture that is no PNG", profile("Ben", 0, "GIF89a..."), "Das Bild ist kein PNG-Bild."},
     };
-    const std::string before = read_bytes(path);
+    const std::string before = file_bytes(path);
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
         const long long id_before = c.player.id;
@@ -95,7 +95,7 @@ TEST_F(JournalFileTest, APlayerThatCannotBeStoredIsRefusedWithAGermanLine) {
         EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
         EXPECT_EQ(state, StoreState::open) << "the file itself is fine";
         EXPECT_EQ(c.player.id, id_before);
-        EXPECT_TRUE(read_bytes(path) == before);
+        EXPECT_TRUE(file_bytes(path) == before);
     }
     PlayerProfile largest = profile("Ben", 100, png + std::string(1024 * 1024 - png.size(), 'p'));
     EXPECT_TRUE(save_player(path.c_str(), largest, state, problem)) << "1 MB exactly is taken";
@@ -140,7 +140,7 @@ TEST_F(JournalFileTest, EveryCallLeavesAFileItMustNotWriteAsItIs) {
         SCOPED_TRACE(kind.name);
         fs::remove(path);
         kind.make(path);
-        const std::string before = read_bytes(path);
+        const std::string before = file_bytes(path);
         std::vector<PlayerProfile> players;
         EXPECT_EQ(read_players(path.c_str(), players), kind.state);
         std::vector<ClassRow> table;
@@ -154,7 +154,7 @@ TEST_F(JournalFileTest, EveryCallLeavesAFileItMustNotWriteAsItIs) {
         EXPECT_FALSE(save_player(path.c_str(), carla, state, problem));
         EXPECT_EQ(state, kind.state);
         EXPECT_EQ(problem, store_state_text(kind.state));
-        EXPECT_TRUE(read_bytes(path) == before);
+        EXPECT_TRUE(file_bytes(path) == before);
         EXPECT_FALSE(fs::exists(path + "-wal"));
     }
 }
@@ -165,7 +165,7 @@ TEST_F(JournalFileTest, AReadOnlyOrLockedJournalIsReadButNotChanged) {
     ASSERT_EQ(open_journal_store(file.c_str()), StoreState::open);
     close_journal_store();
     fs::permissions(file, fs::perms::owner_read);
-    const std::string before = read_bytes(file);
+    const std::string before = file_bytes(file);
     std::vector<PlayerProfile> players;
     EXPECT_EQ(read_players(file.c_str(), players), StoreState::open);
     EXPECT_EQ(players.size(), 3u);
@@ -175,7 +175,7 @@ TEST_F(JournalFileTest, AReadOnlyOrLockedJournalIsReadButNotChanged) {
     EXPECT_FALSE(save_player(file.c_str(), carla, state, problem));
     EXPECT_EQ(state, StoreState::read_only);
     EXPECT_EQ(remove_player(file.c_str(), players[0].id), StoreState::read_only);
-    EXPECT_TRUE(read_bytes(file) == before);
+    EXPECT_TRUE(file_bytes(file) == before);
 
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     sqlite3* holder = nullptr;
@@ -187,7 +187,7 @@ TEST_F(JournalFileTest, AReadOnlyOrLockedJournalIsReadButNotChanged) {
     EXPECT_EQ(read_players(file.c_str(), players), StoreState::open) << "a reader never waits for a writer";
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
-    EXPECT_TRUE(read_bytes(file) == before);
+    EXPECT_TRUE(file_bytes(file) == before);
 }
 
 TEST(JournalStateText, EachStateHasItsOwnGermanLine) {

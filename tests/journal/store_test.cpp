@@ -15,15 +15,12 @@
 
 #include "journal/store.h"
 #include "toolkit/testing.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class JournalStoreTest : public testing::Test {
 protected:
@@ -142,14 +139,14 @@ TEST_F(JournalStoreTest, ReadingNeverChangesTheFile) {
     ASSERT_EQ(open_journal_store(path.c_str()), StoreState::open);
     store_player("Anna", "2026-03-01 10:00:00");
     close_journal_store();
-    const std::string before = read_bytes(path);
+    const std::string before = file_bytes(path);
     JournalRecords records;
     EXPECT_EQ(read_journal_store(path.c_str(), "Anna", "", records), StoreState::open);
-    EXPECT_EQ(read_bytes(path), before);
+    EXPECT_EQ(file_bytes(path), before);
 
     std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(5000, 'z');
     EXPECT_EQ(read_journal_store(path.c_str(), "Anna", "", records), StoreState::corrupt);
-    EXPECT_EQ(read_bytes(path), std::string(5000, 'z'));
+    EXPECT_EQ(file_bytes(path), std::string(5000, 'z'));
 }
 
 // A read-only database as the system sees it, for a user without root rights (root may write
@@ -170,7 +167,7 @@ TEST_F(JournalStoreTest, AFileTheUserMayNotWriteIsReadOnly) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to become a plain user";
     for (const fs::perms deeper : {readable, fs::perms::all}) {
         fs::permissions(fs::path(path).parent_path(), deeper);
-        const std::string before = read_bytes(path);
+        const std::string before = file_bytes(path);
         const pid_t child = fork();
         if (child == 0) {
             const uid_t nobody = 65534;
@@ -181,7 +178,7 @@ TEST_F(JournalStoreTest, AFileTheUserMayNotWriteIsReadOnly) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(StoreState::read_only));
-        EXPECT_TRUE(read_bytes(path) == before);
+        EXPECT_TRUE(file_bytes(path) == before);
         EXPECT_FALSE(fs::exists(path + "-wal"));
     }
 }

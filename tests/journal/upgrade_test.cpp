@@ -21,7 +21,7 @@ std::vector<std::string> first_schema_rows(const fs::path& file) {
 
 TEST_F(JournalFileTest, AFileOfTheFirstSchemaIsReadWithoutAChange) {
     const std::string file = copy_of_first_schema();
-    const std::string before = read_bytes(file);
+    const std::string before = file_bytes(file);
     JournalRecords records;
     ASSERT_EQ(read_journal_store(file.c_str(), "Anna", "", records), StoreState::open);
     ASSERT_EQ(records.runs.size(), 2u);
@@ -41,7 +41,7 @@ TEST_F(JournalFileTest, AFileOfTheFirstSchemaIsReadWithoutAChange) {
     ASSERT_EQ(read_class_table(file.c_str(), table), StoreState::open);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0].tasks, 7);
-    EXPECT_TRUE(read_bytes(file) == before) << "reading brings nothing up to date";
+    EXPECT_TRUE(file_bytes(file) == before) << "reading brings nothing up to date";
 }
 
 TEST_F(JournalFileTest, WritingBringsAFileOfTheFirstSchemaUpToDateWithNothingLost) {
@@ -76,9 +76,9 @@ TEST_F(JournalFileTest, WritingBringsAFileOfTheFirstSchemaUpToDateWithNothingLos
 TEST_F(JournalFileTest, AnUpgradeThatCannotBeMadeWholeLeavesTheFileAsItWas) {
     const std::string file = copy_of_first_schema();
     run_sql_on(file, "ALTER TABLE tasks ADD COLUMN answer TEXT");
-    const std::string before = read_bytes(file);
+    const std::string before = file_bytes(file);
     EXPECT_EQ(open_journal_store(file.c_str()), StoreState::corrupt);
-    EXPECT_TRUE(read_bytes(file) == before);
+    EXPECT_TRUE(file_bytes(file) == before);
     EXPECT_EQ(rows_of(file, "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'avatar'"),
               std::vector<std::string>{"0"});
 }

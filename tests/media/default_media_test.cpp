@@ -146,8 +146,8 @@ TEST_F(DefaultMediaTest, TheMakerKeepsFilesChangedByHandAndGivesWayToOwnPictures
     if (!fs::is_regular_file(media_maker)) GTEST_SKIP() << "the media maker was not built";
     const fs::path made = folder / "made";
     ASSERT_EQ(run_maker(made), 0);
-    const std::string first_parameters = read_file(made / "sound/soundparameter.txt");
-    const std::string first_wrong = read_file(made / "sound/WRONG/wrong-3.wav");
+    const std::string first_parameters = file_bytes(made / "sound/soundparameter.txt");
+    const std::string first_wrong = file_bytes(made / "sound/WRONG/wrong-3.wav");
     ASSERT_FALSE(first_wrong.empty());
     EXPECT_TRUE(fs::is_regular_file(made / ".zifflor-media-manifest"));
 
@@ -157,11 +157,11 @@ TEST_F(DefaultMediaTest, TheMakerKeepsFilesChangedByHandAndGivesWayToOwnPictures
     fs::remove(made / "Bilder/videob_6.bmp");
     ASSERT_EQ(run_maker(made), 0);
 
-    EXPECT_EQ(read_file(made / "sound/RIGHT/right-0.wav"), "my own sound");
-    EXPECT_EQ(read_file(made / "sound/soundparameter.txt"), "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n30\n");
+    EXPECT_EQ(file_bytes(made / "sound/RIGHT/right-0.wav"), "my own sound");
+    EXPECT_EQ(file_bytes(made / "sound/soundparameter.txt"), "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n30\n");
     EXPECT_FALSE(fs::exists(made / "Bilder/videob_5.bmp")) << "a .bmp would hide the own picture";
     EXPECT_TRUE(fs::is_regular_file(made / "Bilder/videob_6.bmp"));
-    EXPECT_EQ(read_file(made / "sound/WRONG/wrong-3.wav"), first_wrong);
+    EXPECT_EQ(file_bytes(made / "sound/WRONG/wrong-3.wav"), first_wrong);
 
     // The counts the maker wrote match what it made.
     fs::current_path(made);

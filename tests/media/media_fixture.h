@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "shell/shell.h"
 #include "toolkit/testing.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -39,10 +40,6 @@ inline void write_file(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-inline std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A 24-bit BMP whose pixel (x, y) is colour(x, y) as 0xRRGGBB.
 inline std::string bmp_file(int w, int h, const std::function<unsigned(int, int)>& colour) {

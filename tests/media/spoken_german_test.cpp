@@ -358,7 +358,7 @@ TEST(SpokenGerman, EveryQuestionOfEveryTaskTypeBecomesWordsAlone) {
                     expect_no_closing_zero_before_a_unit(spoken);
                 }
             }
-    EXPECT_EQ(types, 353);
+    EXPECT_EQ(types, catalogue_task_types);
 }
 
 }  // namespace

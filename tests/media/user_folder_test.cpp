@@ -61,8 +61,8 @@ TEST_F(UserFolderTest, AWritableDataFolderIsUsedAsItIs) {
 
     game.soundvideo = 30;
     ASSERT_TRUE(save_sound_parameters());
-    EXPECT_EQ(read_file(data / parameter_file).substr(0, 3), "30\n");
-    EXPECT_EQ(read_file(user / parameter_file), user_counts);
+    EXPECT_EQ(file_bytes(data / parameter_file).substr(0, 3), "30\n");
+    EXPECT_EQ(file_bytes(user / parameter_file), user_counts);
 }
 
 TEST_F(UserFolderTest, TheUsersParameterFileWinsOverTheDataFolders) {
@@ -122,8 +122,8 @@ TEST_F(UserFolderTest, TheParameterFileIsSavedInTheUsersFolderMadeAsNeeded) {
     load_sound_parameters();
     game.soundvideo = 30;
     ASSERT_TRUE(save_sound_parameters());
-    EXPECT_EQ(read_file(user / parameter_file), "30\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n");
-    EXPECT_EQ(read_file(data / parameter_file), data_counts);
+    EXPECT_EQ(file_bytes(user / parameter_file), "30\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n");
+    EXPECT_EQ(file_bytes(data / parameter_file), data_counts);
     EXPECT_FALSE(fs::exists(user / "sound/soundparameter.txt.new"));
     // Read back from there at the next start.
     game.soundvideo = 1;

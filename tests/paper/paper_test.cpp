@@ -290,7 +290,7 @@ TEST_F(Paper, EveryWriterLeavesNoFileAndSaysWhyWhenItCannot) {
          [&](std::string& p) { return write_class_report_pdf(good.c_str(), good.c_str(), p); },
          "ist das Tagebuch selbst"},
     };
-    const std::string before = read_whole(good);
+    const std::string before = file_bytes(good);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string problem;
@@ -300,7 +300,7 @@ TEST_F(Paper, EveryWriterLeavesNoFileAndSaysWhyWhenItCannot) {
         EXPECT_FALSE(fs::exists(unmade));
         EXPECT_FALSE(fs::exists(missing));
     }
-    EXPECT_TRUE(read_whole(good) == before);
+    EXPECT_TRUE(file_bytes(good) == before);
 }
 
 }  // namespace

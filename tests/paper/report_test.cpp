@@ -145,7 +145,7 @@ TEST_F(Report, TheCsvHoldsEveryJudgedTaskOfThePlayerFieldForField) {
     const Outcome run = report("--spieler Anna --csv '" + csv + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("25 Aufgaben"), std::string::npos) << run.out;
-    const std::string text = read_whole(csv);
+    const std::string text = file_bytes(csv);
     const std::string byte_order_mark = "\xEF\xBB\xBF";
     ASSERT_EQ(text.rfind(byte_order_mark, 0), 0u) << "a spreadsheet reads the file as UTF-8";
     const auto rows = read_csv(text.substr(byte_order_mark.size()));
@@ -223,7 +223,7 @@ TEST_F(Report, FromAGivenDayOnlyThoseTasksCount) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(tidy(page_texts(pdf)[0]).find("2 Durchgänge, 15 Aufgaben: 10 richtig (67 %), 4 falsch, 1 übersprungen"),
               std::string::npos);
-    EXPECT_EQ(read_csv(read_whole(csv)).size(), 16u);
+    EXPECT_EQ(read_csv(file_bytes(csv)).size(), 16u);
 }
 
 // Every non-white pixel of the part of page 1 between top and bottom (points), as a share.
@@ -328,7 +328,7 @@ TEST_F(Report, NoJournalForThePlayerOrNoneReadableEndsWithExitCodeOne) {
     run = report("--spieler Anna --csv '" + csv + "'");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("beschädigt"), std::string::npos) << run.err;
-    EXPECT_EQ(read_whole(journal().string()), std::string(4096, 'z'));
+    EXPECT_EQ(file_bytes(journal().string()), std::string(4096, 'z'));
     EXPECT_FALSE(fs::exists(csv));
 }
 
@@ -350,18 +350,18 @@ TEST_F(Report, AFileThatCannotBeWrittenEndsWithExitCodeOneAndLeavesTheOlderFile)
             EXPECT_NE(run.err.find("konnte nicht geschrieben werden"), std::string::npos) << run.err;
         }
     }
-    EXPECT_EQ(read_whole(older), "older report");
+    EXPECT_EQ(file_bytes(older), "older report");
     sqlite3_close(reader);
 }
 
 TEST_F(Report, TheJournalItselfIsNeverTheReportsFile) {
-    const std::string before = read_whole(journal().string());
+    const std::string before = file_bytes(journal().string());
     for (const char* option : {"--pdf", "--csv"}) {
         const Outcome run = report(std::string("--spieler Anna ") + option + " '" + journal().string() + "'");
         EXPECT_EQ(run.exit_code, 1) << option;
         EXPECT_NE(run.err.find("ist das Tagebuch selbst"), std::string::npos) << run.err;
     }
-    EXPECT_TRUE(read_whole(journal().string()) == before);
+    EXPECT_TRUE(file_bytes(journal().string()) == before);
 }
 
 }  // namespace

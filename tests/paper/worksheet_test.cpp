@@ -507,7 +507,7 @@ TEST_F(Worksheet, SixtyTasksOfLevelElevenStayWithinTheirPages) {
         for (int p = 1; p <= layout.pages; ++p) {
             char name[64];
             std::snprintf(name, sizeof name, "-%02d.pgm", p);
-            const std::string image = read_whole(stem + name);
+            const std::string image = file_bytes(stem + name);
             std::istringstream header(image);
             std::string magic;
             int w = 0, h = 0, maxval = 0;
@@ -592,10 +592,10 @@ TEST_F(Worksheet, ASheetIsWrittenWholeOrNotAtAll) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.err.find("konnte nicht geschrieben werden"), std::string::npos) << run.err;
     }
-    EXPECT_EQ(read_whole(pdf), "older sheet");
+    EXPECT_EQ(file_bytes(pdf), "older sheet");
     EXPECT_FALSE(folder_holds_part_files(folder));
     ASSERT_EQ(make_sheet("11 1 --seed 1", pdf).exit_code, 0);
-    EXPECT_EQ(read_whole(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(file_bytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_FALSE(folder_holds_part_files(folder));
 }
 

@@ -141,7 +141,7 @@ TEST_F(ParentsWindowTest, TheCatalogueListsEveryCellAndTypeWithTitleAndExampleAn
         }
     }
     EXPECT_EQ(types, in_tables);
-    EXPECT_EQ(types, 353);
+    EXPECT_EQ(types, catalogue_task_types);
     QStringList before;
     for (int cell = 0; cell < tree->topLevelItemCount(); ++cell)
         for (int n = 0; n < tree->topLevelItem(cell)->childCount(); ++n) before << tree->topLevelItem(cell)->child(n)->text(2);
@@ -150,7 +150,7 @@ TEST_F(ParentsWindowTest, TheCatalogueListsEveryCellAndTypeWithTitleAndExampleAn
     for (int cell = 0; cell < tree->topLevelItemCount(); ++cell)
         for (int n = 0; n < tree->topLevelItem(cell)->childCount(); ++n)
             changed += tree->topLevelItem(cell)->child(n)->text(2) != before[index++];
-    EXPECT_EQ(index, 353);
+    EXPECT_EQ(index, catalogue_task_types);
     EXPECT_GT(changed, 100) << "fresh examples";
     QTreeWidgetItem* example = tree->topLevelItem(0)->child(0);
     tree->setCurrentItem(example);

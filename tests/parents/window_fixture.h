@@ -22,13 +22,10 @@
 #include "parents/parents.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
-inline std::string file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The next modal dialog, once it is open, handed to answer (which closes it).
 inline void answer_next_dialog(std::function<void(QWidget*)> answer) {

@@ -20,6 +20,7 @@
 #include "support/player.h"
 #include "support/text.h"
 #include "toolkit/testing.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -46,10 +47,6 @@ std::string text(sqlite3_stmt* row, int column) {
     return value ? reinterpret_cast<const char*>(value) : "";
 }
 
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class JournalTest : public testing::Test {
 protected:
@@ -528,7 +525,7 @@ TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
         SCOPED_TRACE(kind.name);
         start_afresh();
         kind.make(file());
-        const std::string before = read_bytes(file());
+        const std::string before = file_bytes(file());
         PlayerSession session;
         session.task_count = 5;
         const std::vector<Played> played = play("Anna", session);
@@ -536,7 +533,7 @@ TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
         EXPECT_EQ(played.size(), 5u) << "the run was played";
         EXPECT_EQ(count_of(transcript(), "neu starten ?"), 1);
         EXPECT_EQ(count_of(transcript(), "Das Tagebuch ist aus"), 1) << transcript();
-        EXPECT_TRUE(read_bytes(file()) == before) << "the file is byte for byte as it was";
+        EXPECT_TRUE(file_bytes(file()) == before) << "the file is byte for byte as it was";
         EXPECT_FALSE(fs::exists(file().string() + "-wal"));
         EXPECT_FALSE(fs::exists(file().string() + "-journal"));
     }

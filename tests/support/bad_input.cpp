@@ -18,6 +18,7 @@
 #include "toolkit/keylist.h"
 #include "toolkit/sound_module/mixer.h"
 #include "toolkit/testing.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -419,9 +420,7 @@ std::vector<std::string> replay_bad_input(const std::string& kind) {
     if (scratch.folder.empty()) return {"no scratch folder"};
     std::vector<std::string> failures;
     for (const std::string& file : bad_input_files(kind)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string outcome = feed(bytes);
+        const std::string outcome = feed(file_bytes(file));
         if (!outcome.empty()) failures.push_back(file + ": " + outcome);
     }
     return failures;

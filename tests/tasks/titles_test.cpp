@@ -27,26 +27,26 @@ std::set<int> catalogue_ids() {
 // Well-formed UTF-8 without line breaks or control characters, so it stands in a tooltip, in
 // one terminal line and in JSON as it is.
 bool plain_utf8(const char* text) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0;) {
         if (*p < 0x20 || *p == 0x7f) return false;
-        if (*p < 0x80) continue;
-        const int following = *p >= 0xf0 ? 3 : *p >= 0xe0 ? 2 : *p >= 0xc2 ? 1 : -1;
-        if (following < 0) return false;
-        for (int k = 0; k < following; ++k)
-            if ((*++p & 0xc0) != 0x80) return false;
+        const int length = utf8_length(*p);
+        if (length == 0) return false;
+        for (int k = 1; k < length; ++k)
+            if (!continues_character(static_cast<char>(p[k]))) return false;
+        p += length;
     }
     return true;
 }
 
 TEST(Titles, EveryTaskTypeHasOne) {
     const std::set<int> ids = catalogue_ids();
-    EXPECT_EQ(ids.size(), 353u);
+    EXPECT_EQ(ids.size(), std::size_t(catalogue_task_types));
     for (int id : ids) {
         SCOPED_TRACE(id);
         const char* title = task_type_title(id);
         ASSERT_NE(title, nullptr);
         EXPECT_GT(std::strlen(title), 0u);
-        EXPECT_LE(characters(title), longest_type_title);
+        EXPECT_LE(utf8_characters(title), longest_type_title);
         EXPECT_TRUE(plain_utf8(title)) << title;
     }
 }
@@ -59,7 +59,7 @@ TEST(Titles, EveryLevelAndDifficultyHasOneOfItsOwn) {
             const char* title = cell_title(level, difficulty);
             ASSERT_NE(title, nullptr);
             EXPECT_GT(std::strlen(title), 0u);
-            EXPECT_LE(characters(title), longest_cell_title);
+            EXPECT_LE(utf8_characters(title), longest_cell_title);
             EXPECT_TRUE(plain_utf8(title)) << title;
             EXPECT_TRUE(seen.insert(title).second) << "twice: " << title;
         }
@@ -84,9 +84,9 @@ TEST(Titles, NoneOutsideTheCatalogue) {
 }
 
 TEST(Titles, LengthCountsCharactersNotBytes) {
-    EXPECT_EQ(characters(""), 0);
-    EXPECT_EQ(characters("Hälfte"), 6);
-    EXPECT_EQ(characters("Mal bis 10 · 10"), 15);
+    EXPECT_EQ(utf8_characters(""), 0);
+    EXPECT_EQ(utf8_characters("Hälfte"), 6);
+    EXPECT_EQ(utf8_characters("Mal bis 10 · 10"), 15);
     EXPECT_TRUE(same_text("Raute", "Raute"));
     EXPECT_FALSE(same_text("Raute", "Rauten"));
     EXPECT_FALSE(same_text("", "a"));

@@ -16,6 +16,7 @@
 
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ protected:
     void write_raw(const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
     }
-    std::string read_raw() {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string read_raw() { return file_bytes(path); }
     // Every line file_read_line gives with a buffer of n characters, up to the end.
     std::vector<std::string> lines(int n) {
         std::vector<std::string> result;

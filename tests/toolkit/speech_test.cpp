@@ -9,6 +9,7 @@
 
 #include "toolkit/internal.h"
 #include "toolkit/testing.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ TEST_F(Speech, ResetEmptiesTheLogAndForgetsTheWords) {
     EXPECT_TRUE(speech_log().empty());
 }
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(Speech, WordsBecomeACompleteWavFileWrittenWhole) {
     const std::string path = testing::TempDir() + "zifflor_speech.wav";
