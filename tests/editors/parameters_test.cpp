@@ -281,11 +281,11 @@ TEST_F(ParametersTest, ALinkedFileIsSavedWhereTheLinkPointsKeepingItsMode) {
     EXPECT_TRUE(contains(text, saved_text)) << text;
     EXPECT_TRUE(fs::is_symlink(parameter_file));
     EXPECT_EQ(fs::read_symlink(parameter_file), "../shared/counts.txt");
-    EXPECT_EQ(read_file("shared/counts.txt"), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
+    EXPECT_EQ(file_bytes("shared/counts.txt"), "2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n2\n");
     struct stat info {};
     ASSERT_EQ(::stat("shared/counts.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0664u);
-    EXPECT_EQ(read_file("elsewhere.txt"), "not the game's\n");
+    EXPECT_EQ(file_bytes("elsewhere.txt"), "not the game's\n");
     EXPECT_EQ(files_beside(), links_beside);
     EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()),
               1 + static_cast<long>(std::size(temporary_names)));
@@ -403,7 +403,7 @@ TEST_F(ParametersTest, KeysTypedAheadAreAllTakenInTheirOrder) {
             EXPECT_EQ(text.substr(at, 14 + value.size() + 1), "\n Neuer Wert: " + value + "\n") << text;
         }
         EXPECT_TRUE(contains(text, saved_text)) << text;
-        EXPECT_EQ(read_file(parameter_file), expected_file);
+        EXPECT_EQ(file_bytes(parameter_file), expected_file);
         EXPECT_EQ(pending_events(), 0);
     }
 }
