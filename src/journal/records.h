@@ -71,6 +71,9 @@ struct JournalRecords {
     bool player_known = false;
     std::vector<JournalRun> runs;      // by their start
     std::vector<StoredTask> tasks;     // as they were played
+    // Rows of an edited or damaged journal whose numbers no count of the game can hold; read
+    // past, so that what they would show is never a number cut to size.
+    int rows_left_out = 0;
 };
 // One player's runs and tasks from since on ("" for all; a date or time compares as text),
 // read without changing the file.

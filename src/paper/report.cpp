@@ -16,6 +16,7 @@
 #include "run/run.h"
 #include "state/random_range.h"
 #include "tasks/catalogue.h"
+#include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -81,8 +82,11 @@ std::vector<WrongType> most_wrong(const JournalRecords& records) {
 }
 
 // A field as a spreadsheet reads it back: quoted, with its quotes doubled, where it holds the
-// separator, a quote, a line break or blanks at an end.
-std::string csv_field(const std::string& text) {
+// separator, a quote, a line break or blanks at an end. A NUL (only an edited journal holds one)
+// is left out: a spreadsheet would stop reading the file there.
+std::string csv_field(const std::string& stored) {
+    std::string text = stored;
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
     const bool quoted = text.find_first_of(";\"\r\n") != std::string::npos ||
                         (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quoted) return text;
@@ -106,9 +110,11 @@ const char* unreadable_reason(StoreState state) {
     }
 }
 
+// The types a sheet can be made of: a task id of an edited journal may name none.
 std::vector<int> practice_types(const ReportFigures& figures) {
     std::vector<int> ids;
-    for (const WrongType& type : figures.most_wrong) ids.push_back(type.task_id);
+    for (const WrongType& type : figures.most_wrong)
+        if (task_type_exists(type.task_id)) ids.push_back(type.task_id);
     return ids;
 }
 
@@ -160,6 +166,10 @@ bool is_the_journal(const char* target, const char* journal) {
 
 std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string left_out_line(int rows) {
+    return "Ausgelassen: " + counted(rows, "Zeile", "Zeilen") + " des Tagebuchs mit unlesbaren Zahlen";
 }
 
 // The digits of a stored time "YYYY-MM-DD…" are where they stand.
@@ -280,6 +290,7 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     const ReportFigures figures = report_figures(records, player, since ? since : "");
     made.tasks = figures.all.tasks;
     made.runs = figures.runs;
+    made.rows_left_out = records.rows_left_out;
     if (csv_path != nullptr) {
         made.csv_written = file_write_whole(csv_path, report_csv(records));
         if (!made.csv_written) problem = not_written(csv_path);
