@@ -154,6 +154,10 @@ TEST_F(JournalFileTest, EveryCallLeavesAFileItMustNotWriteAsItIs) {
         EXPECT_FALSE(save_player(path.c_str(), carla, state, problem));
         EXPECT_EQ(state, kind.state);
         EXPECT_EQ(problem, store_state_text(kind.state));
+        JournalRecords records;
+        EXPECT_EQ(read_journal_store(path.c_str(), "Anna", "", records), kind.state);
+        EXPECT_EQ(open_journal_store(path.c_str()), kind.state) << "the game's start";
+        close_journal_store();
         EXPECT_TRUE(read_bytes(path) == before);
         EXPECT_FALSE(fs::exists(path + "-wal"));
     }
