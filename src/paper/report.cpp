@@ -106,7 +106,7 @@ const char* unreadable_reason(StoreState state) {
     case StoreState::locked: return "ein anderes Programm hält es gesperrt";
     case StoreState::corrupt: return "die Datei ist beschädigt oder gehört einem anderen Programm";
     case StoreState::newer: return "es stammt von einer neueren Version von Zifflor";
-    default: return "es kann nicht gelesen werden";
+    default: return "";
     }
 }
 
@@ -152,7 +152,8 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
 std::string not_written(const char* path) { return std::string(path) + " konnte nicht geschrieben werden"; }
 
 std::string unreadable_journal(const char* journal, StoreState state) {
-    return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
+    const std::string reason = unreadable_reason(state);
+    return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden" + (reason.empty() ? "" : ": " + reason);
 }
 
 std::string the_journal_itself(const char* target) {

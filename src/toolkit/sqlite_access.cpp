@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -90,12 +93,41 @@ DatabaseState writable_state(const char* path) {
     return DatabaseState::open;
 }
 
+bool exists_beside(const char* path, const char* suffix) {
+    struct stat info {};
+    return ::lstat((std::string(path) + suffix).c_str(), &info) == 0;
+}
+
+// Where the folder cannot take the shared-memory file a reader of a file in write-ahead-log mode
+// needs, and nothing of a writer's is left beside it, the file is opened as one that does not
+// change: read as it stands, nothing made beside it. The name as a URI, each byte that would
+// mean something there written as %XX.
+std::string name_to_open(const char* path, int& flags) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder_writable(folder.empty() ? "." : folder.c_str()) || exists_beside(path, "-wal") ||
+        exists_beside(path, "-journal"))
+        return path;
+    std::string uri = "file:";
+    for (const unsigned char c : std::string(path)) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    flags |= SQLITE_OPEN_URI;
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 Database* open_database(const char* path, DatabaseAccess access, int busy_wait_ms, DatabaseState& state) {
     state = DatabaseState::cannot_open;
     if (!path || !*path) return nullptr;
     int flags = SQLITE_OPEN_READONLY;
+    std::string name = path;
     if (access == DatabaseAccess::write) {
         state = writable_state(path);
         if (state != DatabaseState::open) return nullptr;
@@ -103,9 +135,10 @@ Database* open_database(const char* path, DatabaseAccess access, int busy_wait_m
     } else {
         struct stat info {};
         if (::lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+        name = name_to_open(path, flags);
     }
     sqlite3* in = nullptr;
-    const int code = sqlite3_open_v2(path, &in, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &in, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_close(in);
         state = state_of_code(code);
