@@ -137,7 +137,7 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
     std::error_code missing;
     const bool exists = std::filesystem::exists(journal, missing);
     if (!exists || (state == StoreState::open && !records.player_known)) {
-        problem = std::string("für ") + player + " gibt es kein Tagebuch (" + journal + ")";
+        problem = std::string("für ") + player + " gibt es kein Tagebuch (" + (*journal ? journal : journal_file_unknown) + ")";
         return false;
     }
     if (state != StoreState::open) {
