@@ -81,18 +81,24 @@ std::vector<WrongType> most_wrong(const JournalRecords& records) {
     return wrong;
 }
 
-// A field as a spreadsheet reads it back: quoted, with its quotes doubled, where it holds the
-// separator, a quote, a line break or blanks at an end. A NUL (only an edited journal holds one)
-// is left out: a spreadsheet would stop reading the file there.
-std::string csv_field(const std::string& stored) {
-    std::string text = stored;
-    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
-    const bool quoted = text.find_first_of(";\"\r\n") != std::string::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted) return text;
+std::string in_quotes(const std::string& text) {
     std::string out = "\"";
     for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
+}
+
+// A field as a spreadsheet reads it back: quoted, with its quotes doubled, where it holds the
+// separator, a quote, a line break or blanks at an end. A NUL (only an edited journal holds one)
+// is left out: a spreadsheet would stop reading the file there. A text of the journal that a
+// spreadsheet would take for a formula (=, +, -, @, a tab or a carriage return first) gets a '
+// before it, inside its quotes, so it stays text; the numbers the report writes stay numbers.
+std::string csv_field(const std::string& stored, bool journal_text) {
+    std::string text = stored;
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    if (journal_text && !text.empty() && std::strchr("=+-@\t\r", text.front())) return in_quotes("'" + text);
+    const bool needs_quotes = text.find_first_of(";\"\r\n") != std::string::npos ||
+                              (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    return needs_quotes ? in_quotes(text) : text;
 }
 
 std::string question_lines(const std::string& question) {
@@ -267,7 +273,8 @@ std::string report_csv(const JournalRecords& records) {
             std::to_string(task.difficulty), std::to_string(task.task_id), task_type_title(task.task_id),
             question_lines(task.question), task.result, task.answer, std::to_string(task.seconds),
         };
-        for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? ";" : "") + csv_field(fields[i]);
+        constexpr bool journal_text[std::size(fields)] = {true, false, false, false, false, false, true, true, true, false};
+        for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? ";" : "") + csv_field(fields[i], journal_text[i]);
         csv += "\r\n";
     }
     return csv;

@@ -1,6 +1,6 @@
 // The real program's report of a journal edited by hand or damaged: whatever a row holds, the
-// CSV and the PDF are written, each row shown as it stands or left out with a line that says
-// how many, and the program ends normally.
+// CSV and the PDF are written, each row shown as it stands (a text a spreadsheet would take for a
+// formula kept as text) or left out with a line that says how many, and the program ends normally.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -39,6 +39,11 @@ const OddRow odd_rows[] = {
      "UPDATE tasks SET question = CAST(X'41002042' AS TEXT), answer = CAST(X'380039' AS TEXT)", ";2101;Plus", 0},
     {"megabytes of text", "UPDATE tasks SET question = hex(zeroblob(1000000)), answer = hex(zeroblob(300000))",
      "0000000000", 0},
+    {"a formula as the question", "UPDATE tasks SET question = '=1+1'", ";\"'=1+1\";", 0},
+    {"a formula as the time", "UPDATE tasks SET played = '@SUM(A1)'", "\r\n\"'@SUM(A1)\";1;", 0},
+    {"a formula as the result", "UPDATE tasks SET result = '+A2'", ";\"'+A2\";", 0},
+    {"a formula as the answer", "UPDATE tasks SET answer = '-A3'", ";\"'-A3\";5\r\n", 0},
+    {"a formula after a tab", "UPDATE tasks SET answer = char(9) || '=A4'", ";\"'\t=A4\";5\r\n", 0},
     {"a number no count holds", "UPDATE tasks SET seconds = 9223372036854775807", "", 1},
     {"a level below any", "UPDATE tasks SET level = -9223372036854775808", "", 1},
     {"a run with a number no count holds", "UPDATE runs SET planned = 4294967296", "\r\n02.03.2026 16:00:10;", 1},
