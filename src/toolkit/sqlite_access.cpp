@@ -127,9 +127,11 @@ DatabaseState writable_state(const char* path) {
     return DatabaseState::open;
 }
 
-bool exists_beside(const char* path, const char* suffix) {
+// A log a writer left beside the file holds changes the file itself does not (yet): an empty
+// one, as a reader leaves it, holds none.
+bool log_beside(const char* path, const char* suffix) {
     struct stat info {};
-    return ::lstat((std::string(path) + suffix).c_str(), &info) == 0;
+    return ::lstat((std::string(path) + suffix).c_str(), &info) == 0 && info.st_size > 0;
 }
 
 // Where the folder cannot take the shared-memory file a reader of a file in write-ahead-log mode
@@ -138,8 +140,8 @@ bool exists_beside(const char* path, const char* suffix) {
 // mean something there written as %XX.
 std::string name_to_open(const char* path, int& flags) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder_writable(folder.empty() ? "." : folder.c_str()) || exists_beside(path, "-wal") ||
-        exists_beside(path, "-journal"))
+    if (folder_writable(folder.empty() ? "." : folder.c_str()) || log_beside(path, "-wal") ||
+        log_beside(path, "-journal"))
         return path;
     std::string uri = "file:";
     for (const unsigned char c : std::string(path)) {
