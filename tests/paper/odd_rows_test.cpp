@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "cli/pdf_text.h"
 #include "cli/program.h"
 #include "journal/store.h"
 #include "paper/report.h"
@@ -90,6 +92,10 @@ TEST_P(OddRows, AreShownOrLeftOutAndSaidSo) {
     EXPECT_NE(run.out.find(task_shown ? ": 1 Aufgabe\n" : ": 0 Aufgaben\n"), std::string::npos) << run.out;
     const bool said = run.out.find(left_out_line(odd.left_out)) != std::string::npos;
     EXPECT_EQ(said, odd.left_out > 0) << run.out;
+    const std::vector<std::string> pages = page_texts(pdf);
+    ASSERT_FALSE(pages.empty());
+    const bool on_the_page = tidy(pages.front()).find(left_out_line(odd.left_out)) != std::string::npos;
+    EXPECT_EQ(on_the_page, odd.left_out > 0) << pages.front();
     EXPECT_EQ(text.find('\0'), std::string::npos) << "a spreadsheet stops reading at a NUL";
 }
 
