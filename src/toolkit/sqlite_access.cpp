@@ -161,10 +161,11 @@ std::string name_to_open(const char* path, int& flags) {
 
 Database* open_database(const char* path, DatabaseAccess access, int busy_wait_ms, DatabaseState& state) {
     state = DatabaseState::cannot_open;
-    if (!path || !*path || !load_sqlite()) return nullptr;
+    if (!path || !*path) return nullptr;
     int flags = SQLITE_OPEN_READONLY;
     std::string name = path;
     if (access == DatabaseAccess::write) {
+        if (!load_sqlite()) return nullptr;   // before a new file is made for it
         state = writable_state(path);
         if (state != DatabaseState::open) return nullptr;
         flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -172,6 +173,10 @@ Database* open_database(const char* path, DatabaseAccess access, int busy_wait_m
         struct stat info {};
         if (::lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
         name = name_to_open(path, flags);
+    }
+    if (!load_sqlite()) {
+        state = DatabaseState::cannot_open;
+        return nullptr;
     }
     sqlite3* in = nullptr;
     const int code = sqlite.open_v2(name.c_str(), &in, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
