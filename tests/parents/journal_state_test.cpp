@@ -94,7 +94,8 @@ TEST_F(ParentsWindowTest, AnotherProgramsDatabaseIsNamedAsTheStoreNamesItAndLeft
 TEST_F(ParentsWindowTest, AnEditedJournalIsShownAsItStandsWithTheRowsLeftOutCounted) {
     store_fixture_run(journal, "Anna", "2026", {{"2026", 1102, "3 + 4 = ??", "falsch", "6"},
                                                 {"2026-01", 1101, "2 + 2 = ??", "richtig", "4"}});
-    make_database(journal, "UPDATE tasks SET seconds = 1e300 WHERE played = '2026-01'");
+    make_database(journal, "UPDATE tasks SET seconds = 1e300 WHERE played = '2026-01';"
+                           "UPDATE tasks SET question = hex(zeroblob(1000000)) WHERE played = '2026'");
     open_window();
     show_page(window, "overview_page");
     auto* answers = find<QTableWidget>("answers_table");
