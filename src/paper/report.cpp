@@ -330,13 +330,15 @@ bool write_practice_sheet_pdf(const char* journal, const char* player, const cha
         return false;
     }
     const ReportFigures figures = report_figures(records, player, "");
-    if (figures.most_wrong.empty()) {
+    // Types an edited journal names that no catalogue holds give no sheet either.
+    const std::vector<int> types = practice_types(figures);
+    if (types.empty()) {
         problem = std::string(player) + " hat noch keine Aufgabe falsch beantwortet: es gibt nichts zu üben";
         return false;
     }
     seed_random();
     const unsigned seed = random_seed();
-    add_practice_sheet(practice_types(figures), "Übungsblatt für " + figures.player, seed, true);
+    add_practice_sheet(types, "Übungsblatt für " + figures.player, seed, true);
     if (!finish_pdf(pdf_path)) {
         problem = not_written(pdf_path);
         return false;

@@ -14,6 +14,7 @@
 #include "cli/pdf_text.h"
 #include "cli/program.h"
 #include "journal/store.h"
+#include "paper/paper.h"
 #include "paper/report.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ const OddRow odd_rows[] = {
 
 void PrintTo(const OddRow& odd, std::ostream* out) { *out << odd.name; }
 
-class OddRows : public testing::TestWithParam<OddRow> {
+class OddJournal : public testing::Test {
 protected:
     void SetUp() override {
         home = fs::path(testing::TempDir()) / "report_odd_rows";
@@ -69,6 +70,8 @@ protected:
     fs::path journal() const { return home / "zifflor" / "journal.sqlite"; }
     fs::path home;
 };
+
+class OddRows : public OddJournal, public testing::WithParamInterface<OddRow> {};
 
 TEST_P(OddRows, AreShownOrLeftOutAndSaidSo) {
     const OddRow& odd = GetParam();
@@ -105,5 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Report, OddRows, testing::ValuesIn(odd_rows), [](const 
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
     return name;
 });
+
+// Only task types of an edited journal that no catalogue holds were answered wrong: the practice
+// sheet says there is nothing to practise instead of failing to write.
+TEST_F(OddJournal, APracticeSheetOfUnknownTypesOnlyHasNothingToPractise) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(journal().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE tasks SET task_id = 99999", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string pdf = (home / "blatt.pdf").string();
+    std::string problem;
+    EXPECT_FALSE(write_practice_sheet_pdf(journal().c_str(), "Anna", pdf.c_str(), problem));
+    EXPECT_NE(problem.find("es gibt nichts zu üben"), std::string::npos) << problem;
+    EXPECT_FALSE(fs::exists(pdf));
+}
 
 }  // namespace
