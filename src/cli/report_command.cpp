@@ -55,6 +55,7 @@ int run_report_command(const ReportLine& line, int argc, char** argv) {
                     counted(made.tasks, "Aufgabe", "Aufgaben").c_str(),
                     counted(made.runs, "Durchgang", "Durchgängen").c_str(),
                     counted(made.practice_tasks, "Aufgabe", "Aufgaben").c_str());
+    if (made.rows_left_out > 0) std::printf("%s\n", left_out_line(made.rows_left_out).c_str());
     if (!written) std::fprintf(stderr, "zifflor: %s\n", problem.c_str());
     return with_output_written(written ? exit_ok : exit_failed);
 }

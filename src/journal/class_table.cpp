@@ -1,5 +1,7 @@
 // The class table: every player of the journal in one line, with its totals, the time it last
 // played and the level and Stufe it does worst at.
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,21 +38,29 @@ void add_cell(ClassRow& row, const Cell& cell, bool& has_weakest) {
     row.weakest_right = cell.right;
 }
 
-// Each player's totals and weakest cell, from its runs' totals by level and Stufe.
+// A count as an int: a sum past what one holds (only an edited journal makes one) stays at the most.
+int saturated(long long count) { return static_cast<int>(std::clamp<long long>(count, 0, INT_MAX)); }
+
+// Each player's totals and weakest cell, from its runs' totals by level and Stufe. A run whose
+// numbers no count of the game holds (an edited journal's) is read past.
 bool read_cells(Database* db, std::map<long long, ClassRow*>& by_player) {
     SqlStatement select(db, "SELECT player, level, difficulty, sum(tasks), sum(right), sum(wrong), sum(skipped)"
-                            " FROM runs GROUP BY player, level, difficulty");
+                            " FROM runs WHERE level BETWEEN -2147483648 AND 2147483647"
+                            " AND difficulty BETWEEN -2147483648 AND 2147483647"
+                            " AND min(tasks, right, wrong, skipped) >= 0"
+                            " AND max(tasks, right, wrong, skipped) <= 2147483647"
+                            " GROUP BY player, level, difficulty");
     std::map<long long, bool> has_weakest;
     while (select.next_row()) {
         const auto found = by_player.find(select.integer(0));
         if (found == by_player.end()) continue;
         ClassRow& row = *found->second;
         const Cell cell{static_cast<int>(select.integer(1)), static_cast<int>(select.integer(2)),
-                        static_cast<int>(select.integer(3)), static_cast<int>(select.integer(4))};
-        row.tasks += cell.tasks;
-        row.right += cell.right;
-        row.wrong += static_cast<int>(select.integer(5));
-        row.skipped += static_cast<int>(select.integer(6));
+                        saturated(select.integer(3)), saturated(select.integer(4))};
+        row.tasks = saturated(static_cast<long long>(row.tasks) + cell.tasks);
+        row.right = saturated(static_cast<long long>(row.right) + cell.right);
+        row.wrong = saturated(row.wrong + select.integer(5));
+        row.skipped = saturated(row.skipped + select.integer(6));
         add_cell(row, cell, has_weakest[row.player]);
     }
     return !select.failed();

@@ -14,8 +14,7 @@ const std::string png_signature = "\x89PNG\r\n\x1a\n";
 
 // Why the player cannot be stored as it is; "" when it can.
 std::string refusal(const PlayerProfile& player) {
-    if (!valid_player_name(player.name.c_str()))
-        return "Der Name muss 1 bis 40 Zeichen lang sein und darf keine Steuerzeichen enthalten.";
+    if (const std::string refused = player_name_refusal(player.name.c_str()); !refused.empty()) return refused;
     if (player.avatar < 0 || player.avatar > highest_avatar) return "Dieses Gesicht gibt es nicht.";
     if (player.picture_png.size() > largest_picture) return "Das Bild ist zu groß: höchstens 1 MB.";
     if (!player.picture_png.empty() && player.picture_png.compare(0, png_signature.size(), png_signature) != 0)

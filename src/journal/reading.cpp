@@ -1,6 +1,8 @@
 // One player's runs and tasks read back for the report and the parents' window, without
 // changing the file.
+#include <climits>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,15 @@
 #include "journal/schema.h"
 
 namespace {
+
+// Whether the row's columns named are whole numbers an int holds.
+bool numbers_fit(SqlStatement& row, std::initializer_list<int> columns) {
+    for (int column : columns) {
+        const long long value = row.integer(column);
+        if (value < INT_MIN || value > INT_MAX) return false;
+    }
+    return true;
+}
 
 bool read_runs(Database* db, long long player, const std::string& since, JournalRecords& records) {
     // A run begun before since counts when one of its tasks was played from since on.
@@ -18,6 +29,10 @@ bool read_runs(Database* db, long long player, const std::string& since, Journal
     select.bind(1, player);
     select.bind(2, since);
     while (select.next_row()) {
+        if (!numbers_fit(select, {2, 3, 4, 5, 6, 7, 8})) {
+            ++records.rows_left_out;
+            continue;
+        }
         JournalRun run;
         run.player = player;
         run.id = select.integer(0);
@@ -45,6 +60,10 @@ bool read_tasks(Database* db, int version, long long player, const std::string& 
     select.bind(1, player);
     select.bind(2, since);
     while (select.next_row()) {
+        if (!numbers_fit(select, {2, 3, 4, 7})) {
+            ++records.rows_left_out;
+            continue;
+        }
         StoredTask task;
         task.run = select.integer(0);
         task.played = select.text(1);

@@ -40,9 +40,12 @@ struct StoredTask {
     std::string answer;                // the answer given: a box's text, the two values, a figure's name; "" when skipped
 };
 
-// A player's name: 1 to 40 characters of UTF-8, none of them a control character, not blanks
-// alone. Quotes and anything else stand as they are.
+// A player's name: 1 to 40 characters of UTF-8, none of them a control character or one that
+// changes the writing direction, at least one of them visible (not blanks or zero-width
+// characters alone). Quotes and anything else stand as they are.
 bool valid_player_name(const char* name);
+// Why a name is refused, as one German line; "" for a valid one.
+std::string player_name_refusal(const char* name);
 
 // ---- the game's writer: one connection, kept open for the whole game
 // Opens the store for writing, making the file, its folder and its tables when missing, and
@@ -71,6 +74,9 @@ struct JournalRecords {
     bool player_known = false;
     std::vector<JournalRun> runs;      // by their start
     std::vector<StoredTask> tasks;     // as they were played
+    // Rows of an edited or damaged journal whose numbers no count of the game can hold; read
+    // past, so that what they would show is never a number cut to size.
+    int rows_left_out = 0;
 };
 // One player's runs and tasks from since on ("" for all; a date or time compares as text),
 // read without changing the file.

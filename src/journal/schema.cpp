@@ -60,11 +60,34 @@ const char* const from_first_sql =
     "CREATE INDEX tasks_by_run ON tasks(run, played);"
     "PRAGMA user_version=2;";
 
+// Whether the file holds the tables and columns its version says, as the queries read them: a
+// file of another program's that only bears a journal's version is never changed.
+bool tables_fit(Database* db, int version) {
+    const std::string probes[] = {
+        std::string("SELECT id, name, created, ") + player_columns(version) + " FROM players",
+        "SELECT id, player, started, level, difficulty, planned, tasks, right, wrong, skipped, grade, ended FROM runs",
+        std::string("SELECT t.id, t.run, t.played, t.level, t.difficulty, t.task_id, t.question, t.result, t.seconds, ") +
+            answer_column(version) + " FROM tasks t",
+    };
+    for (const std::string& probe : probes)
+        if (!SqlStatement(db, (probe + " LIMIT 0").c_str())) return false;
+    return true;
+}
+
+// The file's state and version, checked as a journal: a file with tables unlike its version's is
+// another program's.
+StoreState checked_journal(Database* db, int& version, DatabaseCheck depth = DatabaseCheck::every_page) {
+    const StoreState state = check_database(db, journal_version, version, depth);
+    if (state != StoreState::open || version == 0 || tables_fit(db, version)) return state;
+    version = 0;
+    return StoreState::corrupt;
+}
+
 // Makes the tables of a new file, or brings one of the first schema up to date, inside the
 // transaction the caller holds.
 StoreState bring_up_to_date(Database* db) {
     int version = 0;
-    const StoreState state = check_database(db, journal_version, version);
+    const StoreState state = checked_journal(db, version);
     if (state != StoreState::open || version == journal_version) return state;
     if (!run_sql(db, version == 0 ? tables_sql : from_first_sql)) {
         const StoreState failed = state_of_last_error(db);
@@ -104,7 +127,7 @@ Database* open_journal_for_reading(const char* path, StoreState& state, int& ver
     version = 0;
     Database* db = open_database(path, DatabaseAccess::read, window_wait_ms, state);
     if (!db) return nullptr;
-    state = begin_reading(db) ? check_database(db, journal_version, version, depth) : state_of_last_error(db);
+    state = begin_reading(db) ? checked_journal(db, version, depth) : state_of_last_error(db);
     if (state != StoreState::open) {
         end_journal_reading(db);
         return nullptr;

@@ -16,6 +16,7 @@
 #include "run/run.h"
 #include "state/random_range.h"
 #include "tasks/catalogue.h"
+#include "tasks/tasks.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -80,15 +81,24 @@ std::vector<WrongType> most_wrong(const JournalRecords& records) {
     return wrong;
 }
 
-// A field as a spreadsheet reads it back: quoted, with its quotes doubled, where it holds the
-// separator, a quote, a line break or blanks at an end.
-std::string csv_field(const std::string& text) {
-    const bool quoted = text.find_first_of(";\"\r\n") != std::string::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted) return text;
+std::string in_quotes(const std::string& text) {
     std::string out = "\"";
     for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
+}
+
+// A field as a spreadsheet reads it back: quoted, with its quotes doubled, where it holds the
+// separator, a quote, a line break or blanks at an end. A NUL (only an edited journal holds one)
+// is left out: a spreadsheet would stop reading the file there. A text of the journal that a
+// spreadsheet would take for a formula (=, +, -, @, a tab or a carriage return first) gets a '
+// before it, inside its quotes, so it stays text; the numbers the report writes stay numbers.
+std::string csv_field(const std::string& stored, bool journal_text) {
+    std::string text = stored;
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    if (journal_text && !text.empty() && std::strchr("=+-@\t\r", text.front())) return in_quotes("'" + text);
+    const bool needs_quotes = text.find_first_of(";\"\r\n") != std::string::npos ||
+                              (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    return needs_quotes ? in_quotes(text) : text;
 }
 
 std::string question_lines(const std::string& question) {
@@ -102,13 +112,15 @@ const char* unreadable_reason(StoreState state) {
     case StoreState::locked: return "ein anderes Programm hält es gesperrt";
     case StoreState::corrupt: return "die Datei ist beschädigt oder gehört einem anderen Programm";
     case StoreState::newer: return "es stammt von einer neueren Version von Zifflor";
-    default: return "es kann nicht gelesen werden";
+    default: return "";
     }
 }
 
+// The types a sheet can be made of: a task id of an edited journal may name none.
 std::vector<int> practice_types(const ReportFigures& figures) {
     std::vector<int> ids;
-    for (const WrongType& type : figures.most_wrong) ids.push_back(type.task_id);
+    for (const WrongType& type : figures.most_wrong)
+        if (task_type_exists(type.task_id)) ids.push_back(type.task_id);
     return ids;
 }
 
@@ -131,7 +143,7 @@ bool read_player(const char* journal, const char* player, const char* since, Jou
     std::error_code missing;
     const bool exists = std::filesystem::exists(journal, missing);
     if (!exists || (state == StoreState::open && !records.player_known)) {
-        problem = std::string("für ") + player + " gibt es kein Tagebuch (" + journal + ")";
+        problem = std::string("für ") + player + " gibt es kein Tagebuch (" + (*journal ? journal : journal_file_unknown) + ")";
         return false;
     }
     if (state != StoreState::open) {
@@ -154,7 +166,8 @@ std::string not_written(const char* path) {
 }
 
 std::string unreadable_journal(const char* journal, StoreState state) {
-    return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden: " + unreadable_reason(state);
+    const std::string reason = unreadable_reason(state);
+    return std::string("das Tagebuch ") + journal + " kann nicht gelesen werden" + (reason.empty() ? "" : ": " + reason);
 }
 
 bool refused_target(const char* target, const char* journal, std::string& problem) {
@@ -166,6 +179,10 @@ bool refused_target(const char* target, const char* journal, std::string& proble
 
 std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string left_out_line(int rows) {
+    return "Ausgelassen: " + counted(rows, "Zeile", "Zeilen") + " des Tagebuchs mit unlesbaren Zahlen";
 }
 
 // The digits of a stored time "YYYY-MM-DD…" are where they stand.
@@ -262,7 +279,8 @@ std::string report_csv(const JournalRecords& records) {
             std::to_string(task.difficulty), std::to_string(task.task_id), task_type_title(task.task_id),
             question_lines(task.question), task.result, task.answer, std::to_string(task.seconds),
         };
-        for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? ";" : "") + csv_field(fields[i]);
+        constexpr bool journal_text[std::size(fields)] = {true, false, false, false, false, false, true, true, true, false};
+        for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? ";" : "") + csv_field(fields[i], journal_text[i]);
         csv += "\r\n";
     }
     return csv;
@@ -283,6 +301,7 @@ bool make_child_report(const char* journal, const char* player, const char* sinc
     const ReportFigures figures = report_figures(records, player, since ? since : "");
     made.tasks = figures.all.tasks;
     made.runs = figures.runs;
+    made.rows_left_out = records.rows_left_out;
     if (csv_path != nullptr) {
         made.csv_written = file_write_whole(csv_path, report_csv(records));
         if (!made.csv_written) problem = not_written(csv_path);
@@ -311,13 +330,15 @@ bool write_practice_sheet_pdf(const char* journal, const char* player, const cha
     if (!read_player(journal, player, "", records, problem)) return false;
     if (refused_target(pdf_path, journal, problem)) return false;
     const ReportFigures figures = report_figures(records, player, "");
-    if (figures.most_wrong.empty()) {
+    // Types an edited journal names that no catalogue holds give no sheet either.
+    const std::vector<int> types = practice_types(figures);
+    if (types.empty()) {
         problem = std::string(player) + " hat noch keine Aufgabe falsch beantwortet: es gibt nichts zu üben";
         return false;
     }
     seed_random();
     const unsigned seed = random_seed();
-    add_practice_sheet(practice_types(figures), "Übungsblatt für " + figures.player, seed, true);
+    add_practice_sheet(types, "Übungsblatt für " + figures.player, seed, true);
     if (!finish_pdf(pdf_path)) {
         problem = not_written(pdf_path);
         return false;

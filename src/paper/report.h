@@ -17,6 +17,7 @@ struct ReportMade {
     int tasks = 0;                    // judged tasks in the report
     int runs = 0;
     int practice_tasks = 0;           // on its practice sheet
+    int rows_left_out = 0;            // of the journal, unreadable (JournalRecords)
 };
 // write_child_report with what it wrote; problem holds the first thing that went wrong.
 bool make_child_report(const char* journal, const char* player, const char* since, const char* pdf_path,
@@ -34,6 +35,8 @@ bool refused_target(const char* target, const char* journal, std::string& proble
 // ---- what the report says (report.cpp)
 // "1 Aufgabe", "3 Aufgaben": the number with the word in its number.
 std::string counted(int count, const char* one, const char* many);
+// The line that says how many rows of the journal a report or a page left out.
+std::string left_out_line(int rows);
 // A stored time "2027-01-02 16:05:00" (or a day "2027-01-02") as a German reads it:
 // "02.01.2027 16:05:00"; anything else stays as it is.
 std::string german_time(const std::string& stored);

@@ -51,16 +51,27 @@ void make_room(double height) {
 
 double row_height() { return pdf_line_height(text_points) + 0.8; }
 
-// The longest start of text that fits width, ending with "…" when cut.
+// The longest start of text that fits width, ending with "…" when cut. Found by halving
+// from a start about as wide, as a text of an edited journal may be megabytes long.
 std::string fitted(const std::string& text, double width, bool bold, double points = text_points) {
     if (pdf_text_width(points, bold, text.c_str()) <= width) return text;
-    std::string cut = text;
-    while (!cut.empty()) {
-        drop_last_character(cut);
-        const std::string shown = cut + "…";
-        if (pdf_text_width(points, bold, shown.c_str()) <= width) return shown;
+    std::vector<size_t> ends;         // where each character ends
+    for (size_t at = 1; at <= text.size(); ++at)
+        if (at == text.size() || !continues_character(text[at])) ends.push_back(at);
+    auto shown = [&](size_t characters) { return text.substr(0, characters ? ends[characters - 1] : 0) + "…"; };
+    auto fitting = [&](size_t characters) { return pdf_text_width(points, bold, shown(characters).c_str()) <= width; };
+    // Only starts about as long as the width takes are measured: doubled until one is too wide.
+    size_t fits = 0, too_wide = std::min<size_t>(64, ends.size());
+    while (too_wide < ends.size() && fitting(too_wide)) {
+        fits = too_wide;
+        too_wide = std::min(2 * too_wide, ends.size());
     }
-    return "";
+    while (too_wide - fits > 1) {
+        const size_t middle = (fits + too_wide) / 2;
+        if (fitting(middle)) fits = middle;
+        else too_wide = middle;
+    }
+    return fits == 0 && !fitting(0) ? "" : shown(fits);
 }
 
 // ---------------------------------------------------------------- tables
@@ -286,6 +297,7 @@ void most_wrong(const ReportFigures& figures) {
 void draw_report_pages(const ReportFigures& figures, const JournalRecords& records) {
     begin_report_pages("Zifflor – Bericht für " + figures.player);
     summary(figures);
+    if (records.rows_left_out > 0) report_note(left_out_line(records.rows_left_out));
     charts(figures);
     most_wrong(figures);
     levels_played(figures);

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     // The journal named where the caller stands, before the data folder becomes the working folder.
     std::error_code ignored;
     journal_path = journal ? std::filesystem::absolute(journal, ignored).string() : journal_file();
-    if (journal_path.empty()) return usage_error("kein Ordner für das Tagebuch (HOME ist nicht gesetzt)");
+    if (journal_path.empty()) return usage_error(std::string("kein Ordner für das Tagebuch (") + journal_file_unknown + ")");
     guard_database_file(journal_path.c_str());
     guard_database_file(journal_file().c_str());
     if (!enter_data_folder(data_folder, argv[0]) && data_folder != nullptr)

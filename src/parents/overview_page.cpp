@@ -121,8 +121,7 @@ void fill_charts(OverviewPage& page, const ReportFigures& figures) {
     QList<qreal> day_shares;
     const size_t first = figures.days.size() > days_charted ? figures.days.size() - days_charted : 0;
     for (size_t n = first; n < figures.days.size(); ++n) {
-        const std::string& day = figures.days[n].label;   // "YYYY-MM-DD"
-        days << from_utf8(day.substr(8, 2) + "." + day.substr(5, 2) + ".");
+        days << from_utf8(chart_day(figures.days[n].label));
         day_shares << share_right(figures.days[n]);
     }
     chart_shares(page.by_day, QString::fromUtf8("Richtig pro Tag"), days, day_shares);
@@ -140,6 +139,7 @@ void show_child(OverviewPage& page) {
     JournalRecords records;
     bool usable = !name.empty();
     if (usable) usable = journal_state_shown(page.window, read_journal_store(page.window.journal.c_str(), name.c_str(), "", records));
+    if (usable && records.rows_left_out > 0) say(page.window, from_utf8(left_out_line(records.rows_left_out)));
     const ReportFigures figures = report_figures(records, name, "");
     fill_runs(page.runs, records);
     fill_answers(page.answers, records);

@@ -94,6 +94,8 @@ void write_unwritten(int wait_ms, bool last_try) {
 
 }  // namespace
 
+const char* const journal_file_unknown = "weder HOME noch XDG_DATA_HOME nennt einen Ordner";
+
 std::string journal_file() {
     const std::string folder = user_data_folder();
     return folder.empty() ? "" : folder + "/journal.sqlite";
@@ -118,6 +120,7 @@ void open_journal() {
     if (journal.player.empty()) return;
     print_to("term", " Hallo %s!", journal.player.c_str());
     const std::string path = journal_file();
+    if (path.empty()) return turn_off(journal_file_unknown);
     const StoreState state = open_journal_store(path.c_str());
     if (state != StoreState::open) {
         turn_off(off_reason(state));

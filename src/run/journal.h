@@ -8,6 +8,8 @@
 
 // $XDG_DATA_HOME/zifflor/journal.sqlite (~/.local/share/zifflor/ by default); "" when unknown.
 std::string journal_file();
+// Why journal_file() is "", as the game and the report say it.
+extern const char* const journal_file_unknown;
 // The local time as the journal keeps it, "YYYY-MM-DD HH:MM:SS".
 std::string journal_now();
 

@@ -47,6 +47,17 @@ for size in 48 64 128 256; do
   [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] || fail "the ${size}px icon is $(identify -format '%m %wx%h' "$icon")"
 done
 
+# SQLite is opened only when a journal is read: the installed program finds it. That a damaged
+# journal is named as such takes SQLite to find out.
+journal_home="$work/journal_home"
+mkdir -p "$journal_home/zifflor"
+{ printf 'SQLite format 3\0'; head -c 5000 /dev/zero | tr '\0' x; } >"$journal_home/zifflor/journal.sqlite"
+said=$(XDG_DATA_HOME="$journal_home" "$prefix/bin/zifflor" --bericht --spieler Anna --csv "$work/anna.csv" 2>&1 || true)
+case "$said" in
+  *"beschädigt"*) ;;
+  *) fail "the installed program did not read its journal through SQLite: $said" ;;
+esac
+
 # The player: someone who may not write the installed files, with a home folder of their own.
 home="$work/home"
 mkdir -p "$home" "$work/elsewhere"

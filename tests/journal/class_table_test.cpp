@@ -75,4 +75,25 @@ TEST_F(JournalFileTest, TheClassTableHoldsEveryPlayerWithItsTotalsAndWeakestCell
     EXPECT_EQ(c.weakest_level, 0);
 }
 
+// Runs of an edited journal with numbers no count holds, or a level no game has: read past, the
+// player's other runs counted as before.
+TEST_F(JournalFileTest, TheClassTableReadsPastRunsWithNumbersNoCountHolds) {
+    ASSERT_EQ(open_journal_store(path.c_str()), StoreState::open);
+    const long long anna = store_player("Anna", "2026-11-01 08:00:00");
+    play_run(anna, "2026-11-02 10:00:00", 2, 1, "rrf");
+    for (const char* begun : {"2026-11-03 10:00:00", "2026-11-04 10:00:00", "2026-11-05 10:00:00"})
+        play_run(anna, begun, 3, 1, "rr");
+    close_journal_store();
+    run_sql_on(path, "UPDATE runs SET tasks = 9223372036854775807, right = 9223372036854775807"
+                     " WHERE started = '2026-11-03 10:00:00';"
+                     "UPDATE runs SET right = -5 WHERE started = '2026-11-04 10:00:00';"
+                     "UPDATE runs SET level = 4294967299 WHERE started = '2026-11-05 10:00:00'");
+    std::vector<ClassRow> rows;
+    ASSERT_EQ(read_class_table(path.c_str(), rows), StoreState::open);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].tasks, 3);
+    EXPECT_EQ(rows[0].right, 2);
+    EXPECT_EQ(rows[0].weakest_level, 2);
+}
+
 }  // namespace

@@ -77,6 +77,8 @@ inline const std::vector<Untouchable>& untouchables() {
          }},
         {"another program's", StoreState::corrupt,
          [](const fs::path& file) { run_sql_on(file, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)"); }},
+        {"another program's that bears the first version", StoreState::corrupt,
+         [](const fs::path& file) { run_sql_on(file, "CREATE TABLE notes(x); PRAGMA user_version=1"); }},
         {"of a newer version", StoreState::newer,
          [](const fs::path& file) {
              fs::copy_file(first_schema_fixture(), file);

@@ -81,6 +81,14 @@ TEST_F(JournalFileTest, APlayerThatCannotBeStoredIsRefusedWithAGermanLine) {
         {"a control character", profile("Anna\n"), "Der Name muss 1 bis 40 Zeichen lang sein"},
         {"41 characters", profile(std::string(41, 'x').c_str()), "Der Name muss 1 bis 40 Zeichen lang sein"},
         {"broken UTF-8", profile("\xc3"), "Der Name muss 1 bis 40 Zeichen lang sein"},
+        {"blanks of every width alone", profile(" \u00a0\u2003\u3000"), "Der Name muss mindestens ein sichtbares Zeichen"},
+        {"zero-width characters alone", profile("\u200b\u200c\u200d\u2060\ufeff"),
+         "Der Name muss mindestens ein sichtbares Zeichen"},
+        {"a direction override alone", profile("\u202e"), "Der Name darf keine Zeichen enthalten, die die Schreibrichtung"},
+        {"an override inside a name", profile("Anna\u202eneB"), "Der Name darf keine Zeichen enthalten, die die Schreibrichtung"},
+        {"an isolate around a name", profile("\u2067Anna\u2069"), "Der Name darf keine Zeichen enthalten, die die Schreibrichtung"},
+        {"a right-to-left mark", profile("Anna\u200f"), "Der Name darf keine Zeichen enthalten, die die Schreibrichtung"},
+        {"an Arabic letter mark", profile("\u061cAnna"), "Der Name darf keine Zeichen enthalten, die die Schreibrichtung"},
         {"a name taken", profile("Anna"), "Den Namen „Anna“ gibt es schon."},
         {"an unknown id", unknown, "Dieses Kind gibt es im Tagebuch nicht mehr."},
         {"a face that does not exist", profile("Ben", 101), "Dieses Gesicht gibt es nicht."},
@@ -154,6 +162,10 @@ TEST_F(JournalFileTest, EveryCallLeavesAFileItMustNotWriteAsItIs) {
         EXPECT_FALSE(save_player(path.c_str(), carla, state, problem));
         EXPECT_EQ(state, kind.state);
         EXPECT_EQ(problem, store_state_text(kind.state));
+        JournalRecords records;
+        EXPECT_EQ(read_journal_store(path.c_str(), "Anna", "", records), kind.state);
+        EXPECT_EQ(open_journal_store(path.c_str()), kind.state) << "the game's start";
+        close_journal_store();
         EXPECT_TRUE(file_bytes(path) == before);
         EXPECT_FALSE(fs::exists(path + "-wal"));
     }

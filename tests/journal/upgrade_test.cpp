@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/program.h"
 #include "journal/journal_fixture.h"
+#include "paper/report.h"
 
 namespace {
 
@@ -81,6 +83,23 @@ TEST_F(JournalFileTest, AnUpgradeThatCannotBeMadeWholeLeavesTheFileAsItWas) {
     EXPECT_TRUE(file_bytes(file) == before);
     EXPECT_EQ(rows_of(file, "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'avatar'"),
               std::vector<std::string>{"0"});
+}
+
+// Another program's file that bears the first schema's version: the game's start and the real
+// program's report leave it byte for byte, and the report says what it is.
+TEST_F(JournalFileTest, AnotherProgramsFileOfTheFirstVersionIsLeftByteForByte) {
+    const fs::path file = folder / "zifflor" / "journal.sqlite";
+    fs::create_directories(file.parent_path());
+    run_sql_on(file, "CREATE TABLE notes(x); PRAGMA user_version=1");
+    const std::string before = file_bytes(file);
+    EXPECT_EQ(open_journal_store(file.c_str()), StoreState::corrupt);
+    close_journal_store();
+    const Outcome report = run_program("--bericht --spieler Anna --csv '" + (folder / "anna.csv").string() + "'",
+                                       "XDG_DATA_HOME='" + folder.string() + "'");
+    EXPECT_EQ(report.exit_code, 1);
+    EXPECT_EQ(report.err, "zifflor: " + unreadable_journal(file.c_str(), StoreState::corrupt) + "\n");
+    EXPECT_TRUE(file_bytes(file) == before);
+    for (const char* beside : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(file.string() + beside)) << beside;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "paper/report.h"
 #include "window_fixture.h"
 
 namespace {
@@ -86,6 +87,22 @@ TEST_F(ParentsWindowTest, AnotherProgramsDatabaseIsNamedAsTheStoreNamesItAndLeft
     delete window;
     window = nullptr;
     EXPECT_EQ(file_bytes(journal), before);
+}
+
+// Times cut short and a number no count holds, as a hand-edited journal may have them: the page
+// shows what it can read, and its line says how many rows it left out.
+TEST_F(ParentsWindowTest, AnEditedJournalIsShownAsItStandsWithTheRowsLeftOutCounted) {
+    store_fixture_run(journal, "Anna", "2026", {{"2026", 1102, "3 + 4 = ??", "falsch", "6"},
+                                                {"2026-01", 1101, "2 + 2 = ??", "richtig", "4"}});
+    make_database(journal, "UPDATE tasks SET seconds = 1e300 WHERE played = '2026-01';"
+                           "UPDATE tasks SET question = hex(zeroblob(1000000)) WHERE played = '2026'");
+    open_window();
+    show_page(window, "overview_page");
+    auto* answers = find<QTableWidget>("answers_table");
+    ASSERT_EQ(answers->rowCount(), 1);
+    EXPECT_EQ(answers->item(0, 0)->text(), QString::fromUtf8("–"));
+    EXPECT_EQ(answers->item(0, 3)->text(), "6");
+    EXPECT_EQ(state_line().toStdString(), left_out_line(1));
 }
 
 TEST_F(ParentsWindowTest, AJournalNotMadeYetIsNoFault) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/program.h"
+#include "run/journal.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ TEST(ParentsProgram, ItsCommandLineIsHelpedAndRefusedInGerman) {
         EXPECT_EQ(outcome.exit_code, line.exit_code);
         EXPECT_EQ(outcome.out.substr(0, std::string(line.said).size()), line.said) << outcome.out;
     }
+}
+
+TEST(ParentsProgram, WithoutHomeOrDataHomeItNamesWhatIsMissing) {
+    const Outcome outcome = run_window_program("", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(outcome.exit_code, 2);
+    EXPECT_EQ(outcome.out, std::string("zifflor-eltern: kein Ordner für das Tagebuch (") + journal_file_unknown + ")\n");
 }
 
 TEST(ParentsProgram, WithoutAScreenItSaysSoInsteadOfOpening) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answers/answers.h"
+#include "cli/program.h"
 #include "journal/schema.h"
 #include "run/journal.h"
 #include "run/run.h"
@@ -518,6 +519,15 @@ const Untouchable untouchables[] = {
      [] {}},
     {"of a newer version", [](const fs::path& file) { make_journal(file, journal_version + 1); }, [] {}},
     {"of another program", [](const fs::path& file) { make_journal(file, 0); }, [] {}},
+    {"of another program, bearing the first version",
+     [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE notes(x); PRAGMA user_version=1", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+     },
+     [] {}},
 };
 
 TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
@@ -537,6 +547,26 @@ TEST_F(JournalTest, ADatabaseItMustNotWriteIsLeftAsItIsAndTheGamePlays) {
         EXPECT_FALSE(fs::exists(file().string() + "-wal"));
         EXPECT_FALSE(fs::exists(file().string() + "-journal"));
     }
+}
+
+// Without a home or a data folder there is no place for a journal: the game and the report say
+// what is missing.
+TEST_F(JournalTest, WithoutHomeOrDataHomeTheJournalIsOffAndWhatIsMissingIsNamed) {
+    const char* old_home = std::getenv("HOME");
+    const std::string kept_home = old_home ? old_home : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    PlayerSession session;
+    session.task_count = 5;
+    EXPECT_EQ(play("Anna", session).size(), 5u);
+    if (old_home) setenv("HOME", kept_home.c_str(), 1);
+    EXPECT_EQ(count_of(transcript(), std::string("Das Tagebuch ist aus: ") + journal_file_unknown + "."), 1)
+        << transcript();
+    const Outcome report = run_program("--bericht --spieler Anna --csv anna.csv", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(report.exit_code, 1);
+    EXPECT_EQ(report.err, std::string("zifflor: für Anna gibt es kein Tagebuch (") + journal_file_unknown + ")\n");
+    EXPECT_NE(std::string(journal_file_unknown).find("HOME"), std::string::npos);
+    EXPECT_NE(std::string(journal_file_unknown).find("XDG_DATA_HOME"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- names
@@ -570,6 +600,10 @@ TEST(PlayerName, OneToFortyCharactersOfAnyKindButControlCharacters) {
         {"\xc0\xaf", false},        // an overlong slash
         {"\xed\xa0\x80", false},    // half of a surrogate pair
         {"\xc2\x85", false},        // a C1 control character
+        {"\u202e", false},          // a direction override alone
+        {"\u200b\ufeff", false},    // zero-width characters alone
+        {"Anna\u2066", false},      // a direction isolate
+        {"Anna\u00a0Lena", true},   // a blank that does not break
     };
     for (const Case& c : cases) EXPECT_EQ(valid_player_name(c.name.c_str()), c.valid) << c.name;
 }

@@ -77,6 +77,9 @@ play() {
   sleep 0.5                      # whatever start-up prints
   keep "start_$tag.png"
   at_start=$(text_lines "start_$tag.png")
+  # No player, no journal: SQLite, which only a journal needs, is not mapped.
+  grep -q 'libQt6Gui' "/proc/$pid/maps" || fail "the maps of the program could not be read"
+  if grep -q 'libsqlite3' "/proc/$pid/maps"; then fail "libsqlite3 is mapped at a start without a player"; fi
   check_sound_area
   ton
   wait_for 684 12 "$sound_off_red" 10 "sound indicator showing AUS"
