@@ -66,6 +66,7 @@ TEST_F(JournalFileTest, AJournalInAFolderNobodyMayWriteIsReadAndNothingIsMadeBes
         const std::string before = file_bytes(file);
         const std::vector<std::string> beside = files_in(file.parent_path());
 
+        fs::remove(csv_folder / "anna.csv");   // the reader may not replace a sheet another user wrote
         const Outcome read = run_command(as_reader + report);
         EXPECT_EQ(read.exit_code, 0) << read.err;
         EXPECT_NE(read.out.find(": 1 Aufgabe\n"), std::string::npos) << read.out;

@@ -86,8 +86,8 @@ TEST_P(OddRows, AreShownOrLeftOutAndSaidSo) {
                                     "' --bericht --spieler Anna --csv '" + csv + "' --pdf '" + pdf + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(read_whole(pdf).rfind("%PDF", 0), 0u);
-    const std::string text = read_whole(csv);
+    EXPECT_EQ(file_bytes(pdf).rfind("%PDF", 0), 0u);
+    const std::string text = file_bytes(csv);
     const bool task_shown = odd.csv_holds[0] != '\0';
     if (task_shown) {
         EXPECT_NE(text.find(odd.csv_holds), std::string::npos) << text.substr(0, 300);
