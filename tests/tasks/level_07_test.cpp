@@ -168,6 +168,97 @@ const TaskCase task_cases[] = {
     {7316, {7}, "\n\n\nSika hat 36 Stäbe.\nWie viele Vierecke kann sie damit legen ? ", 9},
     {7317, {0}, "\n\n\nRona hat 6 Stäbe.\nWie viele Dreiecke kann sie damit legen ? ", 2},
     {7318, {3}, "\n\n\nNanina hat 30 Stäbe.\nWie viele Sechsecke kann sie damit legen ? ", 5},
+    // ---- the word problems, sequences and sticks again, each draw at the top of its range and
+    // one past it
+    {7304, {19},
+     "\n\n\n Lara kauft mit ihrer Mutter ein Paar neue Schuhe.\n Die Mutter bezahlt mit einem "
+     "100-Euro-Schein\n und bekommt 41 Euro an der Kasse zurück.\n Wie teuer waren die neuen "
+     "Schuhe ? ",
+     59},
+    {7304, {20},
+     "\n\n\n Lara kauft mit ihrer Mutter ein Paar neue Schuhe.\n Die Mutter bezahlt mit einem "
+     "100-Euro-Schein\n und bekommt 60 Euro an der Kasse zurück.\n Wie teuer waren die neuen "
+     "Schuhe ? ",
+     40},
+    {7305, {9, 10},
+     "\n\n\n Jan denkt sich eine Zahl aus.\n Wenn er 30 dazuzählt hat er 69 .\n Welche Zahl hat "
+     "er sich ausgedacht ? ",
+     39},
+    {7305, {10, 9},
+     "\n\n\n Jan denkt sich eine Zahl aus.\n Wenn er 39 dazuzählt hat er 69 .\n Welche Zahl hat "
+     "er sich ausgedacht ? ",
+     30},
+    {7306, {19, 20},
+     "\n\n\n Michelle denkt sich eine Zahl aus.\n Wenn sie 40 davon wegnimmt, hat sie 59 .\n "
+     "Welche Zahl hat sie sich ausgedacht ? ",
+     99},
+    {7306, {20, 19},
+     "\n\n\n Michelle denkt sich eine Zahl aus.\n Wenn sie 59 davon wegnimmt, hat sie 40 .\n "
+     "Welche Zahl hat sie sich ausgedacht ? ",
+     99},
+    {7307, {4, 3},
+     "\n\n\n Stefan hat sich für 21 Euro 3 Spielautos gekauft.\n Wie viel kostet ein Spielauto ? ",
+     7},
+    {7307, {5, 2},
+     "\n\n\n Stefan hat sich für 15 Euro 5 Spielautos gekauft.\n Wie viel kostet ein Spielauto ? ",
+     3},
+    {7308, {2, 3},
+     "\n\n\n Emma kauft auf dem Markt 4 Kilo Äpfel.\n Sie bezahlt mit einem 50-Euro-Schein\n und "
+     "bekommt 42 Euro zurück.\n Wie viel Euro kostet ein Kilo Äpfel ? ",
+     2},
+    {7308, {3, 2},
+     "\n\n\n Emma kauft auf dem Markt 2 Kilo Äpfel.\n Sie bezahlt mit einem 50-Euro-Schein\n und "
+     "bekommt 42 Euro zurück.\n Wie viel Euro kostet ein Kilo Äpfel ? ",
+     4},
+    // a = 24, girls 19 + 0; a = 5, girls 0 + 9
+    {7309, {19, 10},
+     "\n\n\n An der Bushaltestelle stehen 96 Personen.\n Die Hälfte davon sind Kinder.\n Wie "
+     "viele Jungen stehen an der Haltestelle\n wenn 19 Mädchen gezählt werden ? ",
+     29},
+    {7309, {20, 9},
+     "\n\n\n An der Bushaltestelle stehen 20 Personen.\n Die Hälfte davon sind Kinder.\n Wie "
+     "viele Jungen stehen an der Haltestelle\n wenn 9 Mädchen gezählt werden ? ",
+     1},
+    // 3 euros each, 18 pupils, 27 in the fund; 1 euro each, 20 pupils, 25 in the fund
+    {7310, {2, 3, 2},
+     "\n\n\nDie 18 Schüler einer Klasse gehen auf\nKlassenfahrt. In ihrer Klassenkasse sind 27 "
+     "Euro.\nDie Fahrt kostet aber 81 Euro.\nWie viel Euro muss jeder Schüler noch bezahlen ? ",
+     3},
+    {7310, {3, 2, 3},
+     "\n\n\nDie 20 Schüler einer Klasse gehen auf\nKlassenfahrt. In ihrer Klassenkasse sind 25 "
+     "Euro.\nDie Fahrt kostet aber 45 Euro.\nWie viel Euro muss jeder Schüler noch bezahlen ? ",
+     1},
+    {7311, {8, 4},
+     "\n\n\n Eine Mutter hat 20 Bonbons,\n die teilt sie auf ihre 2 Kinder auf.\n Wie viele "
+     "Bonbons bekommt jedes Kind ? ",
+     10},
+    {7311, {9, 3},
+     "\n\n\n Eine Mutter hat 10 Bonbons,\n die teilt sie auf ihre 5 Kinder auf.\n Wie viele "
+     "Bonbons bekommt jedes Kind ? ",
+     2},
+    {7312, {3, 3, 4},
+     "\n\n\n Von den 26 Schülern einer Klasse können 10 Schüler\n schwimmen. 6 Mädchen können "
+     "nicht schwimmen.\n Wie viele Jungen der Klasse\n können noch nicht schwimmen ? ",
+     10},
+    {7312, {4, 2, 5},
+     "\n\n\n Von den 20 Schülern einer Klasse können 12 Schüler\n schwimmen. 2 Mädchen können "
+     "nicht schwimmen.\n Wie viele Jungen der Klasse\n können noch nicht schwimmen ? ",
+     6},
+    {7313, {4, 4},
+     "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: 5 , 7 , 9 , ?? , ...  ", 11},
+    {7313, {5, 3},
+     "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: 1 , 6 , 11 , ?? , ...  ", 16},
+    {7314, {3},
+     "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: 1 , 2 , 4 , ?? , 16 , ...  ", 8},
+    {7315, {2, 3},
+     "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: 3 , 5 , 4 , 6 , 5 , ??  ", 7},
+    {7315, {3, 2},
+     "\n\n\n Welche Zahl steht anstelle der ?? \n Zahlenreihe: 1 , 5 , 4 , 8 , 7 , ??  ", 11},
+    {7316, {8}, "\n\n\nSika hat 8 Stäbe.\nWie viele Vierecke kann sie damit legen ? ", 2},
+    {7317, {7}, "\n\n\nRona hat 27 Stäbe.\nWie viele Dreiecke kann sie damit legen ? ", 9},
+    {7317, {8}, "\n\n\nRona hat 6 Stäbe.\nWie viele Dreiecke kann sie damit legen ? ", 2},
+    {7318, {7}, "\n\n\nNanina hat 54 Stäbe.\nWie viele Sechsecke kann sie damit legen ? ", 9},
+    {7318, {8}, "\n\n\nNanina hat 12 Stäbe.\nWie viele Sechsecke kann sie damit legen ? ", 2},
 };
 
 class LevelSeven : public TaskTable {};
