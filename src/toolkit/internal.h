@@ -157,3 +157,8 @@ void reset_sound();
 // The entry symbol of a toolkit module (modules.cpp), loaded at its first use and kept; null when
 // the module is not there. Looked for once per program run.
 void* module_entry(const char* file, const char* symbol);
+// Where the module file is looked for, in order, for a program in program_folder: beside it (the
+// build tree), then in lib/zifflor/ beside the bin/ it is installed in.
+std::vector<std::string> module_places(const std::string& program_folder, const char* file);
+// The symbol from the first of these places whose library gives it; null when none does.
+void* module_entry_from(const std::vector<std::string>& places, const char* symbol);

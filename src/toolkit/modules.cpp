@@ -9,21 +9,27 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+std::vector<std::string> module_places(const std::string& program_folder, const char* file) {
+    return {program_folder + "/" + file, program_folder + "/../lib/zifflor/" + file};
+}
+
+void* module_entry_from(const std::vector<std::string>& places, const char* symbol) {
+    for (const std::string& place : places) {
+        auto* library = new QLibrary(QString::fromStdString(place));
+        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (void* entry = reinterpret_cast<void*>(library->resolve(symbol))) return entry;  // the library stays loaded
+        delete library;
+    }
+    return nullptr;
+}
 
 void* module_entry(const char* file, const char* symbol) {
     // What each module gave, found or not, so a module is looked for once.
     static std::map<std::string, void*> entries;
     const std::string key = std::string(file) + "/" + symbol;
     if (const auto found = entries.find(key); found != entries.end()) return found->second;
-    void* entry = nullptr;
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& place : {folder + "/" + file, folder + "/../lib/zifflor/" + file}) {
-        auto* library = new QLibrary(place);
-        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        entry = reinterpret_cast<void*>(library->resolve(symbol));
-        if (entry) break;  // the library stays loaded
-        delete library;
-    }
-    entries[key] = entry;
-    return entry;
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    return entries[key] = module_entry_from(module_places(folder, file), symbol);
 }

@@ -12,6 +12,7 @@
 
 #include "cli/pdf_text.h"
 #include "cli/program.h"
+#include "paper/csv_rows.h"
 #include "journal/store.h"
 #include "support/text.h"
 #include "tasks/catalogue.h"
@@ -111,35 +112,6 @@ protected:
     fs::path home;
 };
 
-// The CSV's rows, each a list of fields, quoted fields unquoted as a spreadsheet reads them.
-std::vector<std::vector<std::string>> read_csv(const std::string& text) {
-    std::vector<std::vector<std::string>> rows(1);
-    std::string field;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
-            else if (c == '"') quoted = false;
-            else field += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            rows.back().push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            rows.back().push_back(field);
-            field.clear();
-            rows.emplace_back();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (rows.back().empty()) rows.pop_back();
-    return rows;
-}
-
 TEST_F(Report, TheCsvHoldsEveryJudgedTaskOfThePlayerFieldForField) {
     const std::string csv = out("anna.csv");
     const Outcome run = report("--spieler Anna --csv '" + csv + "'");
@@ -148,7 +120,7 @@ TEST_F(Report, TheCsvHoldsEveryJudgedTaskOfThePlayerFieldForField) {
     const std::string text = file_bytes(csv);
     const std::string byte_order_mark = "\xEF\xBB\xBF";
     ASSERT_EQ(text.rfind(byte_order_mark, 0), 0u) << "a spreadsheet reads the file as UTF-8";
-    const auto rows = read_csv(text.substr(byte_order_mark.size()));
+    const auto rows = spreadsheet_rows(text.substr(byte_order_mark.size()));
     ASSERT_EQ(rows.size(), 26u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Zeit", "Durchgang", "Level", "Stufe", "Aufgabe", "Titel", "Frage",
                                                  "Ergebnis", "Antwort", "Sekunden"}));
@@ -223,7 +195,7 @@ TEST_F(Report, FromAGivenDayOnlyThoseTasksCount) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(tidy(page_texts(pdf)[0]).find("2 Durchgänge, 15 Aufgaben: 10 richtig (67 %), 4 falsch, 1 übersprungen"),
               std::string::npos);
-    EXPECT_EQ(read_csv(file_bytes(csv)).size(), 16u);
+    EXPECT_EQ(spreadsheet_rows(file_bytes(csv)).size(), 16u);
 }
 
 // Every non-white pixel of the part of page 1 between top and bottom (points), as a share.

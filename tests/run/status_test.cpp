@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run/run.h"
+#include "shell/shell.h"
 #include "state/game_state.h"
 #include "state/palette.h"
 #include "support/player.h"
@@ -120,6 +121,42 @@ TEST_F(StatusTest, EachGradeBeginsExactlyAtItsBoundary) {
     for (const GradeCase& c : cases)
         EXPECT_EQ(grades_of[c.tasks][static_cast<size_t>(c.right)], grade_with(c.texts))
             << c.right << " of " << c.tasks;
+}
+
+// Each boundary of the grades from both sides: a share that hits it exactly, and the nearest
+// share below it that a run of 6..24 tasks can reach, drawn by the status step as after a task.
+TEST_F(StatusTest, EachGradeBoundaryHoldsFromBothSides) {
+    for (const AreaPlace& place : area_places) open_area_place(place);
+    struct GradeCase {
+        int tasks, right;
+        const char* shown;                // as the report reads the grade box
+        std::vector<const char*> texts;   // as the box prints it
+    };
+    const GradeCase cases[] = {
+        {24, 24, "1", {" 1  "}},              // 1
+        {24, 23, "1", {" 1"}},                // 0.958
+        {20, 19, "1", {" 1"}},                // 0.95
+        {19, 18, "2 +", {" 2  ", " 2 +"}},    // 0.947
+        {10, 9, "2 +", {" 2  ", " 2 +"}},     // 0.9
+        {19, 17, "2", {" 2  "}},              // 0.895
+        {15, 12, "2", {" 2  "}},              // 0.8
+        {24, 19, "3 +", {" 3  ", " 3 +"}},    // 0.792
+        {20, 14, "3 +", {" 3  ", " 3 +"}},    // 0.7
+        {23, 16, "3", {" 3  "}},              // 0.696
+        {15, 9, "3", {" 3  "}},               // 0.6
+        {22, 13, "", {}},                     // 0.591
+    };
+    for (const GradeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.right) + " of " + std::to_string(c.tasks));
+        game.task_count = c.tasks;
+        game.task_no = c.tasks;
+        game.right_count = c.right;
+        game.wrong_count = c.tasks - c.right;
+        game.sound_on = 0;
+        show_task_status();
+        EXPECT_EQ(pixels_of(game.grade_area, 40, 24), grade_with(c.texts));
+        EXPECT_EQ(grade_shown(static_cast<double>(c.right) / c.tasks), c.shown);
+    }
 }
 
 TEST_F(StatusTest, OneWrongAnswerEndsWithTwoPlus) {

@@ -3,6 +3,8 @@
 // read during that wait and after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,65 @@ INSTANTIATE_TEST_SUITE_P(Panels, SolutionFrame, ::testing::ValuesIn(panel_cases)
                                  if (*p != ' ') name += *p;
                              return name;
                          });
+
+// The main area as the window shows it now.
+std::vector<int> shown_main_area() {
+    int width = 0, height = 0;
+    const std::vector<int> window = window_pixels(width, height);
+    int left = 0, top = 0, w = 0, h = 0;
+    if (!area_rect(game.main_area, left, top, w, h)) return {};
+    std::vector<int> pixels;
+    for (int y = top; y < std::min(top + h, height); ++y)
+        for (int x = left; x < std::min(left + w, width); ++x) pixels.push_back(window[static_cast<size_t>(y * width + x)]);
+    return pixels;
+}
+
+// Once a wrong pair's frames are gone, nothing of what they covered comes back: a later panel of
+// other boxes, answered right, shows after a framed pair exactly as after a pair without frames.
+TEST(FramedPair, LeavesNothingOnALaterPanel) {
+    struct Later {
+        int level, difficulty;
+    };
+    for (const Later later : {Later{9, 1}, Later{11, 1}}) {
+        SCOPED_TRACE(later.level * 10 + later.difficulty);
+        std::vector<int> shown[2];            // by whether the pair was wrong
+        for (const bool wrong_pair : {false, true}) {
+            testing_reset();
+            reset_game();
+            game.helps = 1;
+            PlayerSession session;
+            session.level = 7;
+            session.difficulty = 2;
+            session.task_count = 3;
+            session.runs = 2;
+            if (wrong_pair) session.answers = {Answer::wrong, Answer::right};
+            std::mt19937 generator(11);
+            std::vector<int> later_draws(200);
+            for (int& v : later_draws) v = static_cast<int>(generator() % 32768);
+            int starts = 0;
+            session.before_start = [&] {
+                game.sound_on = -1;
+                if (++starts < 2) return;
+                session.level = later.level;
+                session.difficulty = later.difficulty;
+                session.task_count = 1;
+                script_random(later_draws);   // the same task and boxes after either pair
+            };
+            session.after_run = [&] {
+                if (starts == 1) {
+                    EXPECT_EQ(game.wrong_count, wrong_pair ? 1 : 0);
+                    return;
+                }
+                EXPECT_GT(scripted_random_left(), 0);
+                EXPECT_EQ(game.right_count, 1);
+                shown[wrong_pair] = shown_main_area();
+            };
+            play_session(session);
+        }
+        ASSERT_FALSE(shown[false].empty());
+        EXPECT_TRUE(shown[true] == shown[false]);
+    }
+}
 
 class HilfenOption : public BuiltMediaSession {};
 
