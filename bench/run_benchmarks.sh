@@ -5,7 +5,8 @@
 # Usage: bench/run_benchmarks.sh [BUILD_FOLDER]   (default: build-bench beside the sources)
 # Environment: ROUNDS (window rounds, 7), IDLE_SECONDS (10), CLICKS (right answers timed per
 # round on number boxes, 3), FIGURE_CLICKS (on figure boxes, 3), BENCH_REPETITIONS (3),
-# BENCH_DISPLAY (the X display number of its own Xvfb; by default the first free one from 97).
+# BENCH_DISPLAY (the X display number of its own Xvfb; by default the first free one from 97),
+# BENCH_KEEP (a folder that keeps the raw figures, for `bench/ratio_table.py FOLDER` later).
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -95,5 +96,6 @@ with_silent_sound_server "rate=22050 channels=1" "$build/speech_timing_check" "$
   >"$work/speech_timing.txt" 2>"$work/speech_timing.err" || cat "$work/speech_timing.err" >&2
 
 echo "machine load (1, 5, 15 min) at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+if [ -n "${BENCH_KEEP:-}" ]; then mkdir -p "$BENCH_KEEP" && cp "$work"/*.json "$work"/*.txt "$BENCH_KEEP"/; fi
 # Every row with a limit decides the exit code, once every figure has been printed.
 python3 "$top/bench/ratio_table.py" "$work"
