@@ -6,11 +6,16 @@
 // paints a 1280 × 720 part anew at each press, the yardstick of those clicks. With
 // --chooser-home, the game is also started with that folder as its data home, whose journal
 // holds children: launch → "Wer spielt heute?" mapped and drawn, beside the game's own start.
+// With --text yes, the bare window is also started with --text in each round: the game's kinds
+// of controls and three lines of text in its faces, the yardstick that loads the text stack as
+// the game does.
 //
-//   window_harness --game PATH --bare PATH [--rounds N] [--idle-seconds S] [--clicks N]
-//                  [--figure-clicks N] [--sound off] [--verbose yes] [--chooser-home DIR]
+//   window_harness --game PATH --bare PATH [--text yes] [--rounds N] [--idle-seconds S]
+//                  [--clicks N] [--figure-clicks N] [--sound off] [--verbose yes]
+//                  [--chooser-home DIR]
 //
-// Prints one line per figure: name, the game's median, the bare window's median (or -).
+// Prints one line per figure: its name (game_…, bare_…, text_…, chooser_…), the median of its
+// rounds, and how many rounds measured it.
 // Pixels are read through MIT-SHM; input goes in through XTest.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -332,12 +337,12 @@ void choose_level(Window window, int level) {
 }
 
 // What one launch measures: its start and idle figures, then its clicks.
-enum class Clicks { none, number_boxes, figure_boxes, repaints };
+enum class Clicks { none, number_boxes, figure_boxes, repaints, text };
 
 void measure(const std::string& program, const std::string& who, Clicks kind, double idle_seconds, int clicks,
              Figures& figures) {
     const double started = now();
-    const pid_t pid = launch(program, kind == Clicks::repaints ? "--repaint" : "");
+    const pid_t pid = launch(program, kind == Clicks::repaints ? "--repaint" : kind == Clicks::text ? "--text" : "");
     const Window window = wait_for_window(started, main_window_width);
     if (!window) {
         std::fprintf(stderr, "window_harness: %s mapped no window\n", program.c_str());
@@ -355,7 +360,7 @@ void measure(const std::string& program, const std::string& who, Clicks kind, do
             figures.add(who + "_launch_to_drawn_ms", 1000 * (drawn.last_change - started));
         }
     }
-    if (kind == Clicks::none || kind == Clicks::number_boxes) {
+    if (kind == Clicks::none || kind == Clicks::text || kind == Clicks::number_boxes) {
         const std::map<std::string, double> memory = smaps_rollup(pid);
         figures.add(who + "_idle_rss_mib", memory.count("Rss") ? memory.at("Rss") / 1024 : -1);
         figures.add(who + "_idle_pss_mib", memory.count("Pss") ? memory.at("Pss") / 1024 : -1);
@@ -407,12 +412,14 @@ void measure_chooser(const std::string& program, const std::string& home, Figure
 
 int main(int argc, char** argv) {
     std::string game_program, bare_program, chooser_home;
+    bool text_window = false;
     int rounds = 7, clicks = 3, figure_clicks = 3;
     double idle_seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--game") game_program = argv[i + 1];
         else if (option == "--bare") bare_program = argv[i + 1];
+        else if (option == "--text") text_window = std::string(argv[i + 1]) == "yes";
         else if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--clicks") clicks = std::max(0, std::atoi(argv[i + 1]));
         else if (option == "--figure-clicks") figure_clicks = std::max(0, std::atoi(argv[i + 1]));
@@ -422,8 +429,8 @@ int main(int argc, char** argv) {
         else if (option == "--chooser-home") chooser_home = argv[i + 1];
     }
     if (game_program.empty() || bare_program.empty()) {
-        std::fprintf(stderr, "usage: window_harness --game PATH --bare PATH [--rounds N] [--clicks N] "
-                             "[--idle-seconds S]\n");
+        std::fprintf(stderr, "usage: window_harness --game PATH --bare PATH [--text yes] [--rounds N] "
+                             "[--clicks N] [--idle-seconds S]\n");
         return 2;
     }
     display = XOpenDisplay(nullptr);
@@ -438,6 +445,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
         measure(game_program, "game", Clicks::number_boxes, idle_seconds, clicks, figures);
         measure(bare_program, "bare", Clicks::none, idle_seconds, 0, figures);
+        if (text_window) measure(bare_program, "text", Clicks::text, idle_seconds, 0, figures);
         if (figure_clicks > 0) measure(game_program, "game", Clicks::figure_boxes, idle_seconds, figure_clicks, figures);
         measure(bare_program, "bare", Clicks::repaints, idle_seconds, clicks, figures);
         if (!chooser_home.empty()) measure_chooser(game_program, chooser_home, figures);

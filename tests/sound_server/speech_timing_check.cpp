@@ -31,6 +31,7 @@
 #include "toolkit/internal.h"
 #include "toolkit/sound_module/mixer.h"
 #include "toolkit/testing.h"
+#include "monitor_recording.h"
 
 namespace {
 
@@ -40,65 +41,6 @@ constexpr double silence_limit = 0.05;      // wrong pick → the words silent
 constexpr int block = stream_rate / 100;    // speech is looked for in pieces of 10 ms
 constexpr double speech_rms = 150;          // what is left of a piece once the cue is taken away
 constexpr double cut_at_once = 0.005;       // a cue followed this soon by the next is never heard
-
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-// ---------------------------------------------------------------- the recording
-
-struct Arrival {
-    size_t end;                             // samples recorded once this piece had come
-    double time;
-};
-
-struct Recorder {
-    pid_t pid = -1;
-    int pipe_out = -1;
-    std::thread reader;
-    std::mutex lock;
-    std::vector<short> samples;
-    std::vector<Arrival> arrivals;
-};
-
-void start_recording(Recorder& recorder) {
-    int ends[2];
-    if (::pipe(ends) != 0) return;
-    recorder.pid = ::fork();
-    if (recorder.pid == 0) {
-        ::dup2(ends[1], 1);
-        ::close(ends[0]);
-        ::execlp("parec", "parec", "-d", "silent.monitor", "--raw", "--format=s16le", "--rate=22050", "--channels=1",
-                 "--latency-msec=10", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    recorder.pipe_out = ends[0];
-    recorder.reader = std::thread([&recorder] {
-        std::vector<short> piece(block);
-        for (;;) {
-            const ssize_t got = ::read(recorder.pipe_out, piece.data(), piece.size() * sizeof(short));
-            if (got <= 0) return;
-            const double at = now();
-            const std::lock_guard<std::mutex> hold(recorder.lock);
-            // A byte split between two reads is not worth keeping apart: pieces come whole.
-            recorder.samples.insert(recorder.samples.end(), piece.begin(), piece.begin() + got / 2);
-            recorder.arrivals.push_back({recorder.samples.size(), at});
-        }
-    });
-}
-
-size_t recorded(Recorder& recorder) {
-    const std::lock_guard<std::mutex> hold(recorder.lock);
-    return recorder.samples.size();
-}
-
-void stop_recording(Recorder& recorder) {
-    if (recorder.pid > 0) {
-        ::kill(recorder.pid, SIGTERM);
-        ::waitpid(recorder.pid, nullptr, 0);
-    }
-    if (recorder.reader.joinable()) recorder.reader.join();
-    if (recorder.pipe_out >= 0) ::close(recorder.pipe_out);
-}
 
 // When each sample sounded: a piece arrives some time after its last sample sounded, never
 // before, so each sample takes the earliest time that the arrivals of the next second allow
