@@ -622,6 +622,31 @@ TEST_F(Die, AnswerAndNumbersDoNotDependOnTheLayout) {
     }
 }
 
+// A draw one past the top of a range wraps to its bottom, so the die looks as it does with the
+// bottom drawn: v (0..19), the rare die's a, b and e, the five throws (1..6) and the layout (0..6).
+TEST_F(Die, DrawOnePastTheTopOfEachRangeShowsItsBottom) {
+    struct Wrap {
+        std::vector<int> past_the_top, bottom;
+    };
+    const Wrap wraps[] = {
+        {{20, 2, 4, 0}, {0, 2, 4, 0}},
+        {{0, 6, 6, 6}, {0, 0, 0, 0}},
+        {{1, 6, 7, 8, 9, 10, 0}, {1, 0, 1, 2, 3, 4, 0}},
+        {{1, 5, 0, 1, 2, 3, 7}, {1, 5, 0, 1, 2, 3, 0}},
+    };
+    for (size_t i = 0; i < std::size(wraps); ++i) {
+        SCOPED_TRACE(i);
+        const Wrap& w = wraps[i];
+        throw_die(w.bottom);
+        const int bottom_answer = game.lsg[case_task_no];
+        const std::vector<std::string> bottom_faces = faces();
+        throw_die(w.past_the_top);
+        EXPECT_EQ(scripted_random_left(), 0);
+        EXPECT_EQ(game.lsg[case_task_no], bottom_answer);
+        EXPECT_EQ(faces(), bottom_faces);
+    }
+}
+
 TEST_F(Die, RareDieShowsItsAnswerOnFourFaces) {
     throw_die({0, 2, 4, 0});  // a = 3, b = 5, e = 1
     EXPECT_EQ(game.lsg[case_task_no], 3);
