@@ -536,6 +536,38 @@ const TaskCase task_cases[] = {
 class LevelTwelve : public TaskTable {};
 TASK_TABLE(LevelTwelve, task_cases);
 
+// ---------------------------------------------------------------- the counting figures
+
+// The figure a counting task draws from the given draws, pixel by pixel around the grid.
+std::vector<int> counting_figure(int id, const std::vector<int>& draws) {
+    make_task_case({id, draws, "", 0});
+    std::vector<int> pixels;
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 600; ++x) pixels.push_back(area_pixel(game.main_area, x, y));
+    return pixels;
+}
+
+// A draw one past the top of a range wraps to its bottom, so the figure is the one of the bottom
+// draw: the sizes, and the orientation of the triangles, which the answer does not show.
+TEST(CountingFigures, DrawOnePastTheTopOfEachRangeDrawsTheFigureOfItsBottom) {
+    struct Wrap {
+        int id;
+        std::vector<int> past_the_top, bottom;
+    };
+    const Wrap wraps[] = {
+        {12101, {9, 9}, {0, 0}},
+        {12102, {5, 5, 3}, {0, 0, 0}},
+        {12103, {4, 3}, {0, 0}},
+        {12104, {4, 8, 3}, {0, 0, 0}},
+    };
+    for (const Wrap& w : wraps) {
+        SCOPED_TRACE(w.id);
+        const std::vector<int> bottom = counting_figure(w.id, w.bottom);
+        EXPECT_EQ(counting_figure(w.id, w.past_the_top), bottom);
+        EXPECT_EQ(scripted_random_left(), 0);
+    }
+}
+
 // ---------------------------------------------------------------- the die
 
 class Die : public ::testing::Test {
