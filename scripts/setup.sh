@@ -18,7 +18,7 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-alsa fonts-liberation2 fonts-dejavu-core espeak-ng
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils desktop-file-utils poppler-utils libx11-dev libxtst-dev
   libespeak-ng-dev
-  sqlite3
+  sqlite3 python3
 )
 
 missing_packages() {
